@@ -1,0 +1,36 @@
+#pragma once
+// Die Modelldatei (.dyn): Objektliste (Typ 50), dann NumerikParameter (Typ 157),
+// ohne Kopf; 16-Bit-Typnummern vor jedem Datensatz, Real48-Zahlen.
+
+#include "model/Modell.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// Zustände des Datenstroms; 0 ist Erfolg.
+enum StromStatus : int {
+    StromOk = 0,
+    StromZugriffsfehler = -1,
+    StromInitError = -2,
+    StromReadError = -3,
+    StromSchreibFehler = -4,
+    StromGetError = -5,
+    StromPutError = -6,
+};
+
+// "Zugriffsfehler", "InitError", "ReadError", "SchreibFehler", "GetError", "PutError"
+const char* StromWort(int status);
+
+// Liest die Datei. Bei Erfolg (0) ersetzt das gelesene Modell den Inhalt von ziel
+// (nach WandleKonstanten und Verknuepfe). Bei einem Fehler bleibt ziel unverändert:
+// eine unbrauchbare Datei liefert nie ein halbes Modell.
+int LiesModell(const std::string& dateiname, Modell& ziel);
+int LiesModellAusBytes(std::span<const std::uint8_t> bytes, Modell& ziel);
+
+// Schreibt atomar: erst eine temporäre Datei daneben, dann Umbenennen über das Ziel.
+// Ein Fehler lässt eine vorhandene Datei unverändert.
+int SchreibeModell(const std::string& dateiname, const ObjektListe& objekte,
+                   const NumerikParameter& numerik);
+std::vector<std::uint8_t> ModellBytes(const ObjektListe& objekte, const NumerikParameter& numerik);

@@ -1,0 +1,39 @@
+# Gemeinsame Schritte von ./run und ./test (wird mit "source" geladen).
+
+KELVORA_PAKETE=(
+  build-essential cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  fonts-liberation xvfb xauth
+)
+
+# Installiert nur, was fehlt; ohne fehlende Pakete wird nichts aufgerufen.
+pakete_installieren() {
+  local fehlend=()
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      fehlend+=("$p")
+    fi
+  done
+  if [ ${#fehlend[@]} -eq 0 ]; then
+    return 0
+  fi
+  echo "Installiere: ${fehlend[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+  fi
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${fehlend[@]}"
+}
+
+# Konfiguriert (einmal) und baut im Verzeichnis $1.
+bauen() {
+  local dir="$1"
+  shift
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  fi
+  cmake --build "$dir" --parallel "$(nproc)"
+}
