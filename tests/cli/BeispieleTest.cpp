@@ -97,8 +97,9 @@ TEST(Beispiele, RaeuberBeuteBehaeltIhreErhaltungsgroesse) {
         kleinsteBeute = std::min(kleinsteBeute, z[1]);
         groessteBeute = std::max(groessteBeute, z[1]);
     }
-    EXPECT_LT(kleinsteBeute, 100); // sie schwingt um das Gleichgewicht γ/δ = 100
-    EXPECT_GT(groessteBeute, 150);
+    // Sie schwingt um das Gleichgewicht γ/δ = 100; bei y = α/β = 20 beginnt sie im Maximum.
+    EXPECT_LT(kleinsteBeute, 70);
+    EXPECT_NEAR(groessteBeute, 150, 1e-9);
 }
 
 TEST(Beispiele, EpidemieErhaeltDieBevoelkerung) {
