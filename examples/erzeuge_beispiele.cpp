@@ -143,17 +143,19 @@ Modell Epidemie() {
     return std::move(b.M);
 }
 
-// Lager mit Nachschub: Bestellungen kommen nach der Lieferzeit an (ALTERWERT), die
-// Nachfrage folgt einer Tabellenfunktion der Zeit.
+// Lager mit Nachschub: die Bestellrate richtet sich nach Nachfrage und Lagerlücke,
+// Bestelltes kommt nach der Lieferzeit an (ALTERWERT), die Nachfrage folgt einer
+// Tabellenfunktion der Zeit. Die Hilfsgrößen stehen über und unter der Kette, damit
+// kein Pfeil durch einen Zustand läuft.
 Modell Lagerhaltung() {
     Bau b;
     auto* unterwegs = b.Zustand(300, 220, "Unterwegs", "60");
     auto* lager = b.Zustand(520, 220, "Lager", "100");
-    auto* bestellung = b.Fluss("Bestellung", "MAX(0;Nachfrage+(Ziellager-Lager)/Anpassungszeit)",
-                               b.Wolke(80, 220), unterwegs);
-    auto* lieferung = b.Fluss("Lieferung", "ALTERWERT(Bestellung;Lieferzeit;20)", unterwegs, lager);
+    auto* bestellung = b.Fluss("Bestellung", "Bestellrate", b.Wolke(80, 220), unterwegs);
+    auto* lieferung =
+        b.Fluss("Lieferung", "ALTERWERT(Bestellrate;Lieferzeit;20)", unterwegs, lager);
     auto* verkauf = b.Fluss("Verkauf", "MIN(Nachfrage;Lager)", lager, b.Wolke(740, 220));
-    auto* nachfrage = b.Hilfsgroesse(630, 90, "Nachfrage", "Tabelle(Zeit)");
+    auto* nachfrage = b.Hilfsgroesse(630, 60, "Nachfrage", "Tabelle(Zeit)");
     nachfrage->Tabellenart = 1;
     nachfrage->XMin = 0;
     nachfrage->XMax = 50;
@@ -162,11 +164,14 @@ Modell Lagerhaltung() {
     nachfrage->Tabelle = std::make_unique<PunktListe>();
     const double y[11] = {20, 20, 20, 30, 30, 30, 30, 25, 25, 25, 25};
     for (int i = 0; i <= 10; ++i) nachfrage->Tabelle->Anhaengen({i * 5.0, y[i]});
-    auto* ziellager = b.Hilfsgroesse(200, 340, "Ziellager", "100");
-    auto* anpassung = b.Hilfsgroesse(80, 340, "Anpassungszeit", "4");
+    auto* bestellrate = b.Hilfsgroesse(190, 120, "Bestellrate",
+                                       "MAX(0;Nachfrage+(Ziellager-Lager)/Anpassungszeit)");
+    auto* ziellager = b.Hilfsgroesse(70, 60, "Ziellager", "100");
+    auto* anpassung = b.Hilfsgroesse(300, 60, "Anpassungszeit", "4");
     auto* lieferzeit = b.Hilfsgroesse(410, 340, "Lieferzeit", "3");
-    b.Pfeile(bestellung, {nachfrage, ziellager, lager, anpassung});
-    b.Pfeile(lieferung, {bestellung, lieferzeit});
+    b.Pfeile(bestellrate, {nachfrage, ziellager, lager, anpassung});
+    b.Pfeile(bestellung, {bestellrate});
+    b.Pfeile(lieferung, {bestellrate, lieferzeit});
     b.Pfeile(verkauf, {nachfrage, lager});
     b.Numerik(0, 50, 0.25, 1, true,
               "Lagerhaltung: Nachschub kommt 3 Wochen nach der Bestellung, die Nachfrage steigt "

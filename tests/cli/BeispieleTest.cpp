@@ -43,8 +43,8 @@ TEST(Beispiele, AlleRechnenMitBeidenVerfahren) {
          "Zeit;Anfällige;Infizierte;Genesene;Ansteckung;Genesung;Kontaktrate;Bevölkerung;"
          "Krankheitsdauer"},
         {"lagerhaltung.dyn", 51,
-         "Zeit;Unterwegs;Lager;Bestellung;Lieferung;Verkauf;Nachfrage;Ziellager;Anpassungszeit;"
-         "Lieferzeit"},
+         "Zeit;Unterwegs;Lager;Bestellung;Lieferung;Verkauf;Nachfrage;Bestellrate;Ziellager;"
+         "Anpassungszeit;Lieferzeit"},
     };
     for (const auto& f : faelle) {
         for (const char* methode : {"euler", "runge-kutta"}) {
