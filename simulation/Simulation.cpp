@@ -46,6 +46,8 @@ private:
 
 Laufergebnis Lauf::Fuehre() {
     const NumerikParameter& nu = M.Numerik;
+    // Eine Datei kann Numerik tragen, die der Dialog nie zuließe und mit der kein Lauf
+    // rechnen kann (dt 0, unendliche Werte, n über 32 Bit): ablehnen, bevor etwas geschieht.
     const NumerikFehler numerik = PruefeLaufNumerik(nu, Stand.N, Stand.U);
     if (numerik != NumerikFehler::Keiner) {
         Melder.Zeige(NumerikMeldung(numerik), NumerikTitel, MeldungSymbol::Ausruf);

@@ -24,5 +24,10 @@ enum class Laufergebnis {
 // dafür zeigt. Startzeit nach Endzeit ist erlaubt (n < 0: kein Schritt).
 NumerikFehler PruefeLaufNumerik(const NumerikParameter& numerik, std::int32_t& n, std::int32_t& u);
 
+// Der ganze Lauf. Die Ausgaben werden an festen Stellen gerufen: Vorbereiten vor den
+// Startwerten, Beschriften vor dem ersten Schritt, SchrittAusgeben in jedem Schritt,
+// Abschliessen nach dem letzten, Verwerfen nach einem Rechenfehler. Jede Meldung
+// geht mit Text, Titel und Symbol an meldung; der Wartecursor steht von der Prüfung
+// bis zum Ende. Die Objektliste bleibt in Auswertungsreihenfolge.
 Laufergebnis Simuliere(Modell& modell, Uebersetzer& uebersetzer, Meldung& meldung,
                        Ausgaben& ausgaben, Wartecursor& wartecursor);
