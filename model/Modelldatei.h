@@ -34,3 +34,7 @@ int LiesModellAusBytes(std::span<const std::uint8_t> bytes, Modell& ziel);
 int SchreibeModell(const std::string& dateiname, const ObjektListe& objekte,
                    const NumerikParameter& numerik);
 std::vector<std::uint8_t> ModellBytes(const ObjektListe& objekte, const NumerikParameter& numerik);
+// Die Bytes der Datei; leer, wenn der Strom einen Fehler hat (PutError bei einer
+// Klasse ohne Typnummer oder mehr Einträgen, als eine Liste der Datei fasst).
+std::vector<std::uint8_t> ModellBytes(const ObjektListe& objekte, const NumerikParameter& numerik,
+                                      int& status);
