@@ -182,6 +182,14 @@ const char* StromWort(int status) {
     }
 }
 
+void MeldeLesestatus(Meldung& meldung, int status) {
+    if (status != StromOk) meldung.Zeige(StromWort(status), "Konstruktion öffnen");
+}
+
+void MeldeSchreibstatus(Meldung& meldung, int status) {
+    if (status != StromOk) meldung.Zeige(StromWort(status), "Modell speichern");
+}
+
 std::vector<std::uint8_t> ModellBytes(const ObjektListe& objekte, const NumerikParameter& numerik,
                                       int& status) {
     Schreibstrom s;

@@ -286,8 +286,13 @@ TEST_F(Modelldatei, AbgeschnittenInDerNumerikMeldetReadError) {
     Modell m = Vorhandenes();
     const int status = LiesModell(datei.string(), m);
     EXPECT_EQ(status, StromReadError);
-    EXPECT_STREQ(StromWort(status), "ReadError");
     ErwarteUnveraendert(m);
+    AufzeichnendeMeldung meldung;
+    MeldeLesestatus(meldung, status);
+    ASSERT_EQ(meldung.Eintraege.size(), 1u);
+    EXPECT_EQ(meldung.Eintraege[0].Text, "ReadError");
+    EXPECT_EQ(meldung.Eintraege[0].Titel, "Konstruktion öffnen");
+    EXPECT_EQ(meldung.Eintraege[0].Symbol, MeldungSymbol::Keins);
 }
 
 TEST_F(Modelldatei, JedeAbgeschnitteneLaengeMeldetReadError) {
@@ -493,7 +498,14 @@ TEST_F(Modelldatei, KlasseOhneTypnummerMeldetPutErrorUndLaesstDieDateiStehen) {
     int status = StromOk;
     EXPECT_TRUE(ModellBytes(liste, NumerikParameter(), status).empty());
     EXPECT_EQ(status, StromPutError);
-    EXPECT_EQ(SchreibeModell(datei.string(), liste, NumerikParameter()), StromPutError);
+    status = SchreibeModell(datei.string(), liste, NumerikParameter());
+    EXPECT_EQ(status, StromPutError);
+    AufzeichnendeMeldung meldung;
+    MeldeSchreibstatus(meldung, status);
+    MeldeSchreibstatus(meldung, StromOk);
+    ASSERT_EQ(meldung.Eintraege.size(), 1u);
+    EXPECT_EQ(meldung.Eintraege[0].Text, "PutError");
+    EXPECT_EQ(meldung.Eintraege[0].Titel, "Modell speichern");
     EXPECT_EQ(LiesDatei(datei), DateiMitBestand());
     EXPECT_EQ(std::distance(fs::directory_iterator(Ordner), fs::directory_iterator{}), 1);
 }
