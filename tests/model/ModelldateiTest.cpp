@@ -280,7 +280,7 @@ TEST_F(Modelldatei, FlussMitGroesseNullWirdVierzigMalDreissig) {
 
 TEST_F(Modelldatei, AbgeschnittenInDerNumerikMeldetReadError) {
     Bytes b = DateiMitBestand();
-    b.resize(b.size() - 10);
+    b.erase(b.end() - 10, b.end()); // mitten in den Reellen der Numerik
     const fs::path datei = Ordner / "kurz.dyn";
     SchreibeDatei(datei, b);
     Modell m = Vorhandenes();
