@@ -131,14 +131,14 @@ int KelvoraSim(std::span<const std::string> argumente, std::ostream& aus, std::o
     Modell modell;
     const int status = LiesModell(optionen.Modelldatei, modell);
     if (status != StromOk) {
-        meldung.Zeige(StromWort(status), "Konstruktion öffnen", MeldungSymbol::Keins);
+        MeldeLesestatus(meldung, status);
         return SimAufruffehler;
     }
     if (optionen.KonvertiereNach) {
         const int geschrieben =
             SchreibeModell(*optionen.KonvertiereNach, modell.Objekte, modell.Numerik);
         if (geschrieben != StromOk) {
-            meldung.Zeige(StromWort(geschrieben), "Modell speichern", MeldungSymbol::Keins);
+            MeldeSchreibstatus(meldung, geschrieben);
             return SimAufruffehler;
         }
         return SimErfolg;
