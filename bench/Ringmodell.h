@@ -33,8 +33,10 @@ constexpr int Voriger(int i) {
 constexpr double Startwert(int i) {
     return 100.0 + (i % 7) * 10.0;
 }
+// Je Zelle eine eigene Phase: gleiche Teilausdrücke in vielen Zellen könnte der
+// Compiler im nativen Modell zusammenlegen, der Lauf aber nicht.
 constexpr double Phase(int i) {
-    return (i % 10) * 0.25;
+    return i * 0.01;
 }
 
 inline std::string N(const char* vor, int i) {
@@ -72,7 +74,7 @@ inline std::string GleichungB(int i) {
     if (i % 10 == 9) return "TABELLE(" + a + ")((0;0)(0,05;0,05)(0,1;0,12))";
     switch (i % 4) {
     case 0:
-        return a + "*(1+0,1*COS(ZEIT*0,05))";
+        return a + "*(1+0,1*COS(ZEIT*0,05+" + Z(Phase(i)) + "))";
     case 1:
         return a + "^1,2";
     case 2:
@@ -145,7 +147,7 @@ template <int I> inline void Zelle(double t, Werte& w) {
     if constexpr (I % 10 == 9)
         b = Tabelle(a);
     else if constexpr (I % 4 == 0)
-        b = a * (1 + 0.1 * std::cos(t * 0.05));
+        b = a * (1 + 0.1 * std::cos(t * 0.05 + Phase(I)));
     else if constexpr (I % 4 == 1)
         b = std::exp(1.2 * std::log(a));
     else if constexpr (I % 4 == 2)

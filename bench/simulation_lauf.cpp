@@ -12,8 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <new>
@@ -131,6 +133,52 @@ void BM_KelvoraSim(benchmark::State& state) {
     Zaehler(state, euler, schritte, allokationen);
 }
 
+double CpuSekunden() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Faktor zu nativ, abwechselnd gemessen (Rechenzeit des Threads): auf einer belasteten
+// Maschine treffen Störungen beide Seiten gleich. Median der Faktoren je Runde.
+// Zweites Argument: 0 Simuliere, 1 kelvora-sim auf der Modelldatei.
+void BM_FaktorZuNativ(benchmark::State& state) {
+    const bool euler = state.range(0) != 0;
+    const bool kommandozeile = state.range(1) != 0;
+    constexpr int schritte = 5000;
+    Modell m = ringmodell::Baue(schritte * 0.1, euler);
+    StilleMeldung meldung;
+    Uebersetzer uebersetzer(meldung);
+    uebersetzer.LerneFunktionen();
+    KeineAusgaben ausgaben;
+    OhneWartecursor cursor;
+    const std::vector<std::string> argumente = {
+        Modelldatei(), "--methode", euler ? "euler" : "runge-kutta", "--spalten", "S0,S1,F0",
+        "-o",          "/dev/null"};
+    ringmodell::Werte w;
+    std::vector<double> faktoren;
+    for (auto _ : state) {
+        const double t0 = CpuSekunden();
+        if (kommandozeile) {
+            std::ostringstream aus, fehler;
+            if (KelvoraSim(argumente, aus, fehler) != SimErfolg) state.SkipWithError("kelvora-sim");
+        } else if (Simuliere(m, uebersetzer, meldung, ausgaben, cursor) !=
+                   Laufergebnis::Abgeschlossen) {
+            state.SkipWithError("Lauf nicht abgeschlossen");
+        }
+        const double t1 = CpuSekunden();
+        if (euler)
+            ringmodell::EulerLauf(w, schritte + 1, 0.1);
+        else
+            ringmodell::RungeKuttaLauf(w, schritte + 1, 0.1);
+        benchmark::DoNotOptimize(w);
+        const double t2 = CpuSekunden();
+        faktoren.push_back((t1 - t0) / (t2 - t1));
+    }
+    std::sort(faktoren.begin(), faktoren.end());
+    state.counters["Faktor"] = faktoren.empty() ? 0.0 : faktoren[faktoren.size() / 2];
+}
+
 // Beide Rechnungen müssen dasselbe ergeben, sonst vergleicht der Benchmark Äpfel mit Birnen.
 void PruefeGleichheit() {
     for (bool euler : {true, false}) {
@@ -163,6 +211,10 @@ void PruefeGleichheit() {
 BENCHMARK(BM_Simuliere)->ArgsProduct({{1, 0}, {500, 5000}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Nativ)->ArgsProduct({{1, 0}, {5000}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KelvoraSim)->ArgsProduct({{1, 0}, {500, 5000}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FaktorZuNativ)
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
