@@ -1,6 +1,6 @@
 // Ein Lauf auf beliebigen Modelldateien: was der Leser annimmt, muss sich rechnen
 // lassen, ohne Absturz und ohne Zugriff neben die Listen; danach ist jeder Verlauf
-// leer, und ein zweiter Lauf verhält sich wie der erste.
+// leer, und ein zweiter Lauf nach einem begonnenen verhält sich wie der erste.
 //
 // Mit KELVORA_SAAT=<ordner> schreibt der Start einige kleine Modelle als Saat.
 
@@ -125,7 +125,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::string erster, zweiter;
     const Laufergebnis a = Laufe(m, erster);
     const Laufergebnis b = Laufe(m, zweiter);
-    Pruefe(a == b, "zweiter Lauf endet wie der erste");
-    Pruefe(erster == zweiter, "zweiter Lauf rechnet wie der erste");
+    // Ein abgebrochenes Sortieren darf der zweite Lauf fortsetzen; sonst ist die Liste
+    // nach dem ersten Lauf geordnet, und der zweite beginnt genauso neu.
+    if (a != Laufergebnis::NichtGestartet) {
+        Pruefe(a == b, "zweiter Lauf endet wie der erste");
+        Pruefe(erster == zweiter, "zweiter Lauf rechnet wie der erste");
+    }
     return 0;
 }
