@@ -68,10 +68,9 @@ QRect FigurRect(const Kasten& k) {
 } // namespace
 
 QtZeichenflaeche::QtZeichenflaeche(QPainter& maler) : maler_(maler) {
-    StiftUndPinselAnwenden();
-    maler_.setFont(NachQFont(schrift_));
-    maler_.setBackgroundMode(Qt::OpaqueMode);
     maler_.setBackground(Qt::white);
+    StiftUndPinselAnwenden();
+    SetzeSchrift(schrift_);
 }
 
 QFont QtZeichenflaeche::NachQFont(const Schrift& s) {
@@ -83,6 +82,11 @@ QFont QtZeichenflaeche::NachQFont(const Schrift& s) {
 }
 
 void QtZeichenflaeche::StiftUndPinselAnwenden() {
+    // Der deckende Modus des Malers verschiebt Ellipsen um ein Pixel; er gilt hier
+    // nur für die Lücken unterbrochener Linien, Text füllt seinen Hintergrund selbst.
+    const bool unterbrochen =
+        stift_.Art != Linienart::Durchgezogen && stift_.Art != Linienart::Keine;
+    maler_.setBackgroundMode(deckend_ && unterbrochen ? Qt::OpaqueMode : Qt::TransparentMode);
     if (invertierend_) {
         // Differenz mit Weiß kehrt jede Farbe um; zweimal gezeichnet ist alles wie vorher.
         maler_.setCompositionMode(QPainter::CompositionMode_Difference);
@@ -107,11 +111,25 @@ void QtZeichenflaeche::SetzePinsel(const Pinsel& pinsel) {
 
 void QtZeichenflaeche::SetzeSchrift(const Schrift& schrift) {
     schrift_ = schrift;
-    maler_.setFont(NachQFont(schrift));
+    // Symbole wechseln ständig zwischen denselben zwei, drei Schriften.
+    for (const auto& [s, f] : schriften_) {
+        if (s == schrift) {
+            maler_.setFont(f);
+            return;
+        }
+    }
+    QFont f = NachQFont(schrift);
+    // Ohne Kantenglättung des Malers auch ohne geglättete Schrift (etwa, damit
+    // weißes Übermalen keine Spur lässt).
+    if (!maler_.testRenderHint(QPainter::TextAntialiasing)) f.setStyleStrategy(QFont::NoAntialias);
+    if (schriften_.size() >= 8) schriften_.erase(schriften_.begin());
+    schriften_.emplace_back(schrift, f);
+    maler_.setFont(f);
 }
 
 void QtZeichenflaeche::SetzeHintergrundTransparent(bool transparent) {
-    maler_.setBackgroundMode(transparent ? Qt::TransparentMode : Qt::OpaqueMode);
+    deckend_ = !transparent;
+    StiftUndPinselAnwenden();
 }
 
 void QtZeichenflaeche::SetzeInvertierend(bool invertierend) {
@@ -145,19 +163,31 @@ void QtZeichenflaeche::Polygon(const std::vector<Punkt>& punkte) {
     maler_.drawPolygon(NachQPolygon(punkte));
 }
 
-void QtZeichenflaeche::Text(const Kasten& k, const std::string& text, TextAusrichtung ausrichtung,
-                            bool senkrechtMittig) {
-    int flags = Qt::TextSingleLine | Qt::TextDontClip;
-    flags |= ausrichtung == TextAusrichtung::Links   ? Qt::AlignLeft
-             : ausrichtung == TextAusrichtung::Mitte ? Qt::AlignHCenter
-                                                     : Qt::AlignRight;
-    flags |= senkrechtMittig ? Qt::AlignVCenter : Qt::AlignTop;
+// Wie DrawText mit einer Zeile: x = (links + rechts - breite) / 2 bei Mitte,
+// y = (oben + unten - zeichenhöhe) / 2 bei senkrecht mittig; der Kasten schneidet nicht.
+void QtZeichenflaeche::Text(const Kasten& kasten, const std::string& text,
+                            TextAusrichtung ausrichtung, bool senkrechtMittig) {
+    const Kasten k = Normiert(kasten);
+    const QString qtext = QString::fromStdString(text);
+    const QFontMetrics m = maler_.fontMetrics();
+    const int breite = m.horizontalAdvance(qtext);
+    const int x = ausrichtung == TextAusrichtung::Links   ? k.Links
+                  : ausrichtung == TextAusrichtung::Mitte ? (k.Links + k.Rechts - breite) / 2
+                                                          : k.Rechts - breite;
+    const int y = senkrechtMittig ? (k.Oben + k.Unten - m.height()) / 2 : k.Oben;
+
     // Text folgt der Textfarbe, nicht dem Stift, und wird nie invertierend gezeichnet.
-    maler_.save();
+    const QPen stift = maler_.pen();
+    const auto modus = maler_.compositionMode();
+    const auto hintergrund = maler_.backgroundMode();
     maler_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    maler_.setBackgroundMode(Qt::TransparentMode);
+    if (deckend_) maler_.fillRect(QRect(x, y, breite, m.height()), Qt::white);
     maler_.setPen(NachQColor(textfarbe_));
-    maler_.drawText(FlaechenRect(Normiert(k)), flags, QString::fromStdString(text));
-    maler_.restore();
+    maler_.drawText(QPoint(x, y + m.ascent()), qtext);
+    maler_.setPen(stift);
+    maler_.setCompositionMode(modus);
+    maler_.setBackgroundMode(hintergrund);
 }
 
 int QtZeichenflaeche::TextBreite(const std::string& text) {

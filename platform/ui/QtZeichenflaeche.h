@@ -9,6 +9,9 @@
 #include <QFont>
 #include <QPainter>
 
+#include <utility>
+#include <vector>
+
 class QtZeichenflaeche : public Zeichenflaeche {
 public:
     // Setzt Stift, Pinsel, Schrift und Hintergrund des Malers auf den Anfangszustand.
@@ -54,5 +57,7 @@ private:
     Schrift schrift_;
     Farbe textfarbe_ = Schwarz;
     bool invertierend_ = false;
+    bool deckend_ = true;
+    std::vector<std::pair<Schrift, QFont>> schriften_;
     Punkt ursprung_;
 };
