@@ -95,10 +95,11 @@ void ZeichnePfeil(Zeichenflaeche& f, WirkPfeilObjekt& p) {
     ZentrierePfeil(p);
 }
 
-void NameMitFarbe(Zeichenflaeche& f, const SimuObjekt& o) {
+// Beim Löschen bleibt der Hintergrundmodus, wie er ist.
+void Name(Zeichenflaeche& f, const SimuObjekt& o, bool loeschen) {
     SchriftWahl schrift(f, Namensschrift());
     const int h = f.Zeilenhoehe();
-    f.SetzeHintergrundTransparent(true);
+    if (!loeschen) f.SetzeHintergrundTransparent(true);
     const std::string name = Windows1252NachUtf8(o.Name);
     const Kasten kasten = Namenskasten(o.Rechteck, h, f.TextBreite(name));
     f.Text(kasten, name, TextAusrichtung::Mitte, false);
@@ -153,13 +154,13 @@ void ZeichneSymbol(Zeichenflaeche& f, SimuObjekt& o) {
 }
 
 void ZeichneName(Zeichenflaeche& f, const SimuObjekt& o) {
-    if (HatNamen(o)) NameMitFarbe(f, o);
+    if (HatNamen(o)) Name(f, o, false);
 }
 
 void LoescheName(Zeichenflaeche& f, const SimuObjekt& o) {
     if (!HatNamen(o)) return;
     f.SetzeTextfarbe(Weiss);
-    NameMitFarbe(f, o);
+    Name(f, o, true);
     f.SetzeTextfarbe(Schwarz);
 }
 

@@ -22,8 +22,8 @@ void Loesche(Zeichenflaeche& flaeche, SimuObjekt& objekt);
 void ZeichneSymbol(Zeichenflaeche& flaeche, SimuObjekt& objekt);
 // Name unter dem Rechteck, "?" im Rechteck, solange nicht Definiert.
 void ZeichneName(Zeichenflaeche& flaeche, const SimuObjekt& objekt);
-// Dasselbe in Weiß; danach ist die Textfarbe schwarz. Wolken und Pfeile
-// zeichnen keinen Namen und löschen auch keinen.
+// Dasselbe in Weiß, ohne den Hintergrundmodus zu ändern; danach ist die
+// Textfarbe schwarz. Wolken und Pfeile zeichnen keinen Namen und löschen auch keinen.
 void LoescheName(Zeichenflaeche& flaeche, const SimuObjekt& objekt);
 
 // Erst alle Objekte außer Zuständen in Listenreihenfolge, dann alle Zustände,

@@ -20,8 +20,10 @@ void ZentriereAnhaengendePfeile(SimuObjekt& o) {
     ZentrierePfeile(o.Wirkungen, o.AnzahlWirkungen);
 }
 
+// Ein Pfeil zeichnete sich danach neu und säße wieder zwischen seinen Enden.
 void VerschiebeBasis(SimuObjekt& o, int x, int y) {
     o.ZentriereRechteck(x, y);
+    if (auto* pfeil = dynamic_cast<WirkPfeilObjekt*>(&o)) ZentrierePfeil(*pfeil);
     ZentriereAnhaengendePfeile(o);
 }
 

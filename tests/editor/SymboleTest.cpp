@@ -77,6 +77,25 @@ TEST_F(Symbole, ZustandMitNamenskastenUndFragezeichen) {
     EXPECT_EQ(flaeche.AktuelleSchrift(), Schrift{});
 }
 
+// Name löschen: weiß, Hintergrundmodus unverändert, danach wieder schwarz.
+TEST_F(Symbole, LoescheNameInWeiss) {
+    ZustandObjekt* z = Zustand(100, 80);
+    flaeche.SetzeTextfarbe(Rot);
+    LoescheName(flaeche, *z);
+    const auto texte = Texte();
+    ASSERT_EQ(texte.size(), 2u);
+    EXPECT_EQ(texte[0].Kasten_, (Kasten{54, 92, 146, 108}));
+    for (const auto& t : texte) {
+        EXPECT_EQ(t.Textfarbe, Weiss);
+        EXPECT_FALSE(t.Transparent);
+    }
+    EXPECT_EQ(flaeche.AktuelleTextfarbe(), Schwarz);
+
+    flaeche.Befehle.clear();
+    LoescheName(flaeche, *NeueWolke(40, 40));
+    EXPECT_TRUE(flaeche.Befehle.empty());
+}
+
 TEST_F(Symbole, DefinierterZustandOhneFragezeichen) {
     ZustandObjekt* z = Zustand(100, 80);
     z->Definiert = true;

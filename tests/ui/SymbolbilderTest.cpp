@@ -132,7 +132,11 @@ private slots:
                 QCOMPARE(bild.pixel(r.Links, m.Y), qRgb(0, 0, 255));
                 QCOMPARE(bild.pixel(r.Rechts - 1, m.Y), qRgb(0, 0, 255));
                 QCOMPARE(bild.pixel(r.Rechts, m.Y) == qRgb(0, 0, 255), false);
-                QCOMPARE(bild.pixel(r.Links + 3, r.Oben + 3), qRgb(255, 255, 255));
+                // Pfeile beginnen 12 Pixel neben der Mitte, also im Kasten; er deckt sie zu.
+                if (o->Definiert)
+                    for (int y = r.Oben + 1; y < r.Unten - 1; ++y)
+                        for (int x = r.Links + 1; x < r.Rechts - 1; ++x)
+                            QCOMPARE(bild.pixel(x, y), qRgb(255, 255, 255));
             } else if (o->Art == ArtWert) {
                 const QRgb erwartet = o->AnzahlEingaenge == 0 ? qRgb(255, 0, 0) : qRgb(0, 0, 0);
                 QCOMPARE(bild.pixel(r.Links, m.Y), erwartet);
