@@ -126,3 +126,16 @@ TEST_F(Verschieben, UnmoeglicherFlussMeldetInternenFehler) {
     EXPECT_EQ(v->VentilX, 350);
     EXPECT_EQ(v->Rechteck, (Kasten{330, 61, 370, 91}));
 }
+
+// Zähler aus einer fremden Datei können lügen: gelesen wird nur innerhalb der Listen.
+TEST_F(Verschieben, UnsinnigeZaehlerBleibenInDenListen) {
+    ZustandObjekt* z = Zustand(100, 100);
+    VentilObjekt* v = Fluss(Neu<Wolke>(20, 100), z);
+    z->AnzahlZufluesse = 32767;
+    z->AnzahlAbfluesse = -5;
+    z->AnzahlEingaenge = 1000;
+    z->AnzahlWirkungen = -1;
+    Verschiebe(*z, 150, 100, meldung);
+    EXPECT_EQ(v->VentilX, 110);
+    EXPECT_TRUE(meldung.Eintraege.empty());
+}
