@@ -15,6 +15,9 @@ ziel="$1"
 sekunden="$2"
 shift 2
 
+source scripts/gemeinsam.sh
+pakete_installieren cmake ninja-build clang libclang-rt-14-dev
+
 bau="${KELVORA_FUZZBAU:-build-fuzz}"
 if [ ! -f "$bau/CMakeCache.txt" ]; then
   cmake -S . -B "$bau" -G Ninja \
@@ -32,6 +35,7 @@ mkdir -p "$korpus" "$funde"
 # Saat: passende Dateien aus tests/data, dazu was das Ziel selbst erzeugt.
 case "$ziel" in
   modelldatei) muster='*.dyn' ;;
+  gleichungen) muster='*.txt' ;;
   *) muster='*' ;;
 esac
 if [ -d tests/data ]; then
