@@ -6,6 +6,7 @@
 #include "equations/Uebersetzer.h"
 #include "model/Reell.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -13,11 +14,28 @@
 // e^x ist für x ≤ −128·ln 2 ein Überlauf, obwohl das Ergebnis klein wäre.
 inline constexpr double UntereExpGrenze = -128.0 * std::numbers::ln2;
 
-inline double Geprueft(double x, std::uint8_t& fehler, std::uint8_t code = 1) {
-    if (PruefeReell(x)) [[likely]]
-        return x;
+// Betrag in [kleinste, größte Reelle]: ein Vergleich der Bitmuster (NaN und
+// Unendlich liegen oberhalb). Als Sprung, nicht als Auswahl übersetzt, damit
+// die Prüfung nicht in der Abhängigkeitskette der Werte liegt.
+inline bool ImNormalbereich(double x) {
+    constexpr std::uint64_t unten = std::bit_cast<std::uint64_t>(KleinsteReelle);
+    constexpr std::uint64_t oben = std::bit_cast<std::uint64_t>(GroessteReelle);
+    const std::uint64_t betrag = std::bit_cast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63);
+    return betrag - unten <= oben - unten;
+}
+
+// Der seltene Weg: 0, kleine Werte, Überlauf, NaN.
+[[gnu::cold, gnu::noinline]] inline double GeprueftSelten(double x, std::uint8_t& fehler,
+                                                          std::uint8_t code) {
+    if (PruefeReell(x)) return x;
     fehler = code;
     return Fehlerwert;
+}
+
+inline double Geprueft(double x, std::uint8_t& fehler, std::uint8_t code = 1) {
+    if (ImNormalbereich(x)) [[likely]]
+        return x;
+    return GeprueftSelten(x, fehler, code);
 }
 
 inline double GPlus(double a, double b, std::uint8_t& f) { return Geprueft(a + b, f); }
