@@ -4,7 +4,8 @@
 // bei jedem Aufruf aus dem Speicher; die C++-Form ist eine eigene, nicht
 // eingebettete Funktion, wie ein Aufruf je Objekt und Schritt.
 //
-// Verhältnis je Ausdruck: Zeit(Baum/i) / Zeit(Nativ/i).
+// Verhältnis je Ausdruck: Zähler baum_x von Verhaeltnis/i (Baum durch C++),
+// knoten_x für die Rechnung Knoten für Knoten.
 
 #include "equations/Gleichungsbaum.h"
 #include "equations/Uebersetzer.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -168,6 +170,45 @@ void KnotenFuerKnoten(benchmark::State& state) {
     state.SetLabel(Ausdruecke()[static_cast<std::size_t>(state.range(0))].Name);
 }
 
+// Abwechselnd je ein kurzer Block C++ und Baum, das jeweils schnellste Blockmittel
+// zählt: so stören fremde Last und Taktwechsel beide Seiten gleich.
+template <typename F>
+double Block(F&& f) {
+    constexpr int Anzahl = 2000;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int k = 0; k < Anzahl; ++k) {
+        benchmark::DoNotOptimize(f());
+        benchmark::ClobberMemory();
+    }
+    const auto t1 = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::nano>(t1 - t0).count() / Anzahl;
+}
+
+void Verhaeltnis(benchmark::State& state) {
+    Umgebung& w = Welt();
+    const auto i = static_cast<std::size_t>(state.range(0));
+    const Ausdruck& a = Ausdruecke()[i];
+    const Ausdrucksbaum* baum = w.Baeume[i].get();
+    const auto& knoten = static_cast<const Gleichungsbaum&>(*baum);
+    double nativ = 1e9, schnell = 1e9, einzeln = 1e9;
+    for (auto _ : state) {
+        for (int runde = 0; runde < 300; ++runde) {
+            nativ = std::min(nativ, Block([&] { return a.Nativ(werte); }));
+            schnell = std::min(schnell, Block([&] { return w.u.Auswerten(baum); }));
+            einzeln = std::min(einzeln, Block([&] {
+                                   w.u.RechenFehler = 0;
+                                   return w.u.Berechne(knoten.Wurzel.get());
+                               }));
+        }
+    }
+    state.counters["nativ_ns"] = nativ;
+    state.counters["baum_ns"] = schnell;
+    state.counters["baum_x"] = schnell / nativ;
+    state.counters["knoten_x"] = einzeln / nativ;
+    state.SetLabel(a.Name);
+}
+
+BENCHMARK(Verhaeltnis)->DenseRange(0, 6)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Nativ)->DenseRange(0, 6);
 BENCHMARK(Baum)->DenseRange(0, 6);
 BENCHMARK(KnotenFuerKnoten)->DenseRange(0, 6);

@@ -16,7 +16,8 @@ double Uebersetzer::Auswerten(const Ausdrucksbaum* baum) {
     const auto& g = static_cast<const Gleichungsbaum&>(*baum);
     if (g.Programm.Nutzbar) [[likely]] {
         const std::uint32_t zustand = Zufallszustand;
-        const double x = Wert(g.Programm.Wurzel, *this);
+        const Schritt* wurzel = g.Programm.Wurzel;
+        const double x = wurzel->F(*wurzel, *this);
         if (RechenFehler == 0) [[likely]]
             return x;
         // Nach einem Fehler gelten die Abbruchregeln von Berechne: neu rechnen,

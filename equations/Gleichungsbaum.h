@@ -1,13 +1,15 @@
 #pragma once
 // Der übersetzte Baum einer Gleichung in zwei Formen: die Knoten des Parsers
-// (Berechne, Knoten für Knoten) und ein verdichtetes Programm für Auswerten.
+// (Berechne, Knoten für Knoten) und ein verdichteter Baum von Schritten für
+// Auswerten.
 //
-// Das Programm fasst Blätter (Zahl, Variable, Modellvariable) in ihre Eltern
-// ein und Ketten wie A+B+C mit Blättern rechts zu einem Schritt zusammen. Es
-// rechnet ohne die Abbrüche nach einem Fehler; tritt ein Fehler auf, rechnet
-// Auswerten den Knotenbaum neu (Zufallszustand zurückgesetzt). Ohne Fehler
-// rechnen beide dieselben Operationen in derselben Folge: gleiche Werte,
-// gleiche Züge von NOISE.
+// Ein Schritt ist eine Funktion mit ihren Operanden. Blätter (Zahl, Variable,
+// Modellvariable) sind Zeiger auf ihre Werte, eine Verknüpfung zweier Blätter
+// (A*B, C+1) wird im Elternschritt gerechnet, Ketten wie A+B+C mit Blättern
+// rechts sind ein Schritt. Die Schritte rechnen ohne die Abbrüche nach einem
+// Fehler; tritt einer auf, rechnet Auswerten den Knotenbaum neu
+// (Zufallszustand zurückgesetzt). Ohne Fehler rechnen beide dieselben
+// Operationen in derselben Folge: gleiche Werte, gleiche Züge von NOISE.
 
 #include "equations/Knoten.h"
 #include "equations/Uebersetzer.h"
@@ -20,32 +22,28 @@
 struct Schritt;
 using Ausfuehrung = double (*)(const Schritt&, Uebersetzer&);
 
-// Ein Operand ist ein Blatt (Zeiger auf seinen Wert) oder ein Schritt.
-struct Operand {
-    const double* Blatt = nullptr;
-    const Schritt* Teil = nullptr;
-};
+// Operandenform: ein Blatt, ein Teilschritt oder zwei Blätter mit + − · /.
+enum class Form : std::uint8_t { Blatt, Teil, Plus, Minus, Mal, Durch };
 
-struct KettenGlied {
-    SymbolArt Art = SymbolArt::Plus; // Plus, Minus, Mal, Durch
-    const double* Blatt = nullptr;   // rechter Operand
+struct Operand {
+    Form Art = Form::Blatt;
+    const double* Links = nullptr; // Blatt; linkes Blatt einer Verknüpfung
+    const double* Rechts = nullptr;
+    const Schritt* Teil = nullptr;
 };
 
 struct Schritt {
     Ausfuehrung F = nullptr;
     std::array<Operand, 4> Arg{};
-    const Symboleintrag* Eintrag = nullptr; // Funktionen: die Routine
+    const Symboleintrag* Eintrag = nullptr; // fremde Routinen
     Vergleich Relation = Vergleich::Gleich;
     const PunktListe* Punkte = nullptr;
     const std::vector<double>* Verlauf = nullptr;
-    const KettenGlied* Glieder = nullptr;
-    std::uint32_t AnzahlGlieder = 0;
+    // Kette: (((Arg[0] op1 b1) op2 b2) …)
+    const double* const* Blaetter = nullptr;
+    const SymbolArt* Operatoren = nullptr;
+    std::uint32_t Laenge = 0;
 };
-
-inline double Wert(const Operand& o, Uebersetzer& u) {
-    if (o.Blatt != nullptr) return *o.Blatt;
-    return o.Teil->F(*o.Teil, u);
-}
 
 class Schnellprogramm {
 public:
@@ -53,19 +51,22 @@ public:
     Schnellprogramm(const Schnellprogramm&) = delete;
     Schnellprogramm& operator=(const Schnellprogramm&) = delete;
 
-    // Baut das Programm zum Baum. Eine Zahl außerhalb des Bereichs lässt es
+    // Baut die Schritte zum Baum. Eine Zahl außerhalb des Bereichs lässt sie
     // leer (Nutzbar false): der Baum wird dann nur Knoten für Knoten gerechnet.
     void Baue(const Knoten& wurzel);
 
     bool Nutzbar = false;
-    Operand Wurzel;
+    const Schritt* Wurzel = nullptr;
 
 private:
     Operand Verdichte(const Knoten& knoten);
-    Operand Kette(const Knoten& knoten, std::uint32_t laenge);
+    const Schritt* Kette(const Knoten& knoten, std::uint32_t laenge);
+    const Schritt* Anhaengen(const Schritt& schritt);
 
-    std::vector<Schritt> schritte_;  // Reserve vorab: Zeiger bleiben gültig
-    std::vector<KettenGlied> glieder_;
+    // Reserve vorab: Zeiger in die Listen bleiben gültig.
+    std::vector<Schritt> schritte_;
+    std::vector<const double*> blaetter_;
+    std::vector<SymbolArt> operatoren_;
 };
 
 class Gleichungsbaum final : public Ausdrucksbaum {
@@ -73,7 +74,3 @@ public:
     std::unique_ptr<Knoten> Wurzel;
     Schnellprogramm Programm;
 };
-
-// Ausführung eines Funktionsknotens mit eingebetteter eingebauter Routine;
-// nullptr bei einer fremden Routine (Eingebaut.cpp).
-Ausfuehrung EingebauteAusfuehrung(const Knoten& knoten);

@@ -1,21 +1,15 @@
-// Das verdichtete Programm: ein Schritt je Operator oder Funktion, Blätter
-// eingebettet. Jeder Rechenschritt ist geschützt wie bei Berechne; ein Fehler
-// landet in RechenFehler, den Auswerten danach prüft.
+// Die verdichteten Schritte: Bau aus dem Knotenbaum und die Funktionen, die
+// sie ausführen. Jeder Rechenschritt ist geschützt wie bei Berechne; ein
+// Fehler landet in RechenFehler, den Auswerten danach prüft.
 
 #include "equations/Arithmetik.h"
 #include "equations/Gleichungsbaum.h"
+#include "equations/Routinen.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
-
-template <bool IstBlatt>
-inline double Hole(const Operand& o, Uebersetzer& u) {
-    if constexpr (IstBlatt)
-        return *o.Blatt;
-    else
-        return o.Teil->F(*o.Teil, u);
-}
 
 inline double Rechne(SymbolArt art, double a, double b, std::uint8_t& f) {
     switch (art) {
@@ -26,98 +20,189 @@ inline double Rechne(SymbolArt art, double a, double b, std::uint8_t& f) {
     }
 }
 
-// Rechter Operand von "-" und "/" zuerst, wie bei Berechne.
-template <SymbolArt Op, bool LinksBlatt, bool RechtsBlatt>
+inline double Verknuepft(const Operand& o, Uebersetzer& u) {
+    switch (o.Art) {
+    case Form::Plus: return GPlus(*o.Links, *o.Rechts, u.RechenFehler);
+    case Form::Minus: return GMinus(*o.Links, *o.Rechts, u.RechenFehler);
+    case Form::Mal: return GMal(*o.Links, *o.Rechts, u.RechenFehler);
+    default: return GDurch(*o.Links, *o.Rechts, u.RechenFehler);
+    }
+}
+
+// Wert eines Operanden, dessen Form erst zur Laufzeit feststeht; Blätter zuerst.
+inline double Wert(const Operand& o, Uebersetzer& u) {
+    if (o.Art == Form::Blatt) [[likely]]
+        return *o.Links;
+    if (o.Art == Form::Teil) return o.Teil->F(*o.Teil, u);
+    return Verknuepft(o, u);
+}
+
+template <Form F>
+inline double Hole(const Operand& o, Uebersetzer& u) {
+    if constexpr (F == Form::Blatt)
+        return *o.Links;
+    else if constexpr (F == Form::Teil)
+        return o.Teil->F(*o.Teil, u);
+    else if constexpr (F == Form::Plus)
+        return GPlus(*o.Links, *o.Rechts, u.RechenFehler);
+    else if constexpr (F == Form::Minus)
+        return GMinus(*o.Links, *o.Rechts, u.RechenFehler);
+    else if constexpr (F == Form::Mal)
+        return GMal(*o.Links, *o.Rechts, u.RechenFehler);
+    else
+        return GDurch(*o.Links, *o.Rechts, u.RechenFehler);
+}
+
+// Rechter Operand von "-" und "/" zuerst, wie bei Berechne (nur Teilschritte
+// können ziehen; Blätter und Verknüpfungen von Blättern sind ohne Wirkung).
+template <SymbolArt Op, Form L, Form R>
 double Binaer(const Schritt& s, Uebersetzer& u) {
-    std::uint8_t f = 0;
-    double x;
+    std::uint8_t& f = u.RechenFehler;
     if constexpr (Op == SymbolArt::Hoch) {
-        const double a = Hole<LinksBlatt>(s.Arg[0], u);
+        const double a = Hole<L>(s.Arg[0], u);
         if (a <= 0.0) [[unlikely]] {
-            u.RechenFehler = 3;
+            f = 3;
             return Fehlerwert;
         }
-        const double b = Hole<RechtsBlatt>(s.Arg[1], u);
-        x = GPotenz(a, b, f);
+        return GPotenz(a, Hole<R>(s.Arg[1], u), f);
     } else if constexpr (Op == SymbolArt::Minus || Op == SymbolArt::Durch) {
-        const double b = Hole<RechtsBlatt>(s.Arg[1], u);
-        const double a = Hole<LinksBlatt>(s.Arg[0], u);
-        x = Rechne(Op, a, b, f);
+        const double b = Hole<R>(s.Arg[1], u);
+        const double a = Hole<L>(s.Arg[0], u);
+        return Rechne(Op, a, b, f);
     } else {
-        const double a = Hole<LinksBlatt>(s.Arg[0], u);
-        const double b = Hole<RechtsBlatt>(s.Arg[1], u);
-        x = Rechne(Op, a, b, f);
-    }
-    if (f != 0) [[unlikely]]
-        u.RechenFehler = f;
-    return x;
-}
-
-template <SymbolArt Op>
-Ausfuehrung BinaerForm(bool linksBlatt, bool rechtsBlatt) {
-    if (linksBlatt) return rechtsBlatt ? &Binaer<Op, true, true> : &Binaer<Op, true, false>;
-    return rechtsBlatt ? &Binaer<Op, false, true> : &Binaer<Op, false, false>;
-}
-
-Ausfuehrung BinaerAusfuehrung(SymbolArt art, bool linksBlatt, bool rechtsBlatt) {
-    switch (art) {
-    case SymbolArt::Plus: return BinaerForm<SymbolArt::Plus>(linksBlatt, rechtsBlatt);
-    case SymbolArt::Minus: return BinaerForm<SymbolArt::Minus>(linksBlatt, rechtsBlatt);
-    case SymbolArt::Mal: return BinaerForm<SymbolArt::Mal>(linksBlatt, rechtsBlatt);
-    case SymbolArt::Durch: return BinaerForm<SymbolArt::Durch>(linksBlatt, rechtsBlatt);
-    default: return BinaerForm<SymbolArt::Hoch>(linksBlatt, rechtsBlatt);
+        const double a = Hole<L>(s.Arg[0], u);
+        const double b = Hole<R>(s.Arg[1], u);
+        return Rechne(Op, a, b, f);
     }
 }
 
-template <bool IstBlatt>
-double Negation(const Schritt& s, Uebersetzer& u) {
-    return Negiert(Hole<IstBlatt>(s.Arg[0], u));
+constexpr std::size_t AnzahlFormen = 6;
+
+template <SymbolArt Op, std::size_t... I>
+constexpr std::array<Ausfuehrung, sizeof...(I)> BinaerTabelle(std::index_sequence<I...>) {
+    return {&Binaer<Op, Form(I / AnzahlFormen), Form(I % AnzahlFormen)>...};
 }
 
-// Kette (((x op1 b1) op2 b2) …) mit Blättern b; deren Lesereihenfolge ist
+Ausfuehrung BinaerAusfuehrung(SymbolArt op, Form l, Form r) {
+    constexpr auto folge = std::make_index_sequence<AnzahlFormen * AnzahlFormen>{};
+    static constexpr auto plus = BinaerTabelle<SymbolArt::Plus>(folge);
+    static constexpr auto minus = BinaerTabelle<SymbolArt::Minus>(folge);
+    static constexpr auto mal = BinaerTabelle<SymbolArt::Mal>(folge);
+    static constexpr auto durch = BinaerTabelle<SymbolArt::Durch>(folge);
+    static constexpr auto hoch = BinaerTabelle<SymbolArt::Hoch>(folge);
+    const std::size_t i = static_cast<std::size_t>(l) * AnzahlFormen + static_cast<std::size_t>(r);
+    switch (op) {
+    case SymbolArt::Plus: return plus[i];
+    case SymbolArt::Minus: return minus[i];
+    case SymbolArt::Mal: return mal[i];
+    case SymbolArt::Durch: return durch[i];
+    default: return hoch[i];
+    }
+}
+
+double Lade(const Schritt& s, Uebersetzer& u) { return Wert(s.Arg[0], u); }
+
+double Negation(const Schritt& s, Uebersetzer& u) { return Negiert(Wert(s.Arg[0], u)); }
+
+// Die Blätter einer Kette sind ohne Wirkung: ihre Lesereihenfolge ist
 // gleichgültig, die Rechenfolge ist die des Baums.
 double KettePlus(const Schritt& s, Uebersetzer& u) {
-    const KettenGlied* g = s.Glieder;
-    const std::uint32_t n = s.AnzahlGlieder;
+    const double* const* b = s.Blaetter;
+    const std::uint32_t n = s.Laenge;
+    std::uint8_t& f = u.RechenFehler;
     double x = Wert(s.Arg[0], u);
-    std::uint8_t f = 0;
-    for (std::uint32_t i = 0; i < n; ++i) x = GPlus(x, *g[i].Blatt, f);
-    if (f != 0) [[unlikely]]
-        u.RechenFehler = f;
+    std::uint32_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        x = GPlus(x, *b[i], f);
+        x = GPlus(x, *b[i + 1], f);
+    }
+    if (i < n) x = GPlus(x, *b[i], f);
     return x;
 }
 
 double KetteGemischt(const Schritt& s, Uebersetzer& u) {
-    const KettenGlied* g = s.Glieder;
-    const std::uint32_t n = s.AnzahlGlieder;
+    const double* const* b = s.Blaetter;
+    const SymbolArt* op = s.Operatoren;
+    const std::uint32_t n = s.Laenge;
     double x = Wert(s.Arg[0], u);
-    std::uint8_t f = 0;
-    for (std::uint32_t i = 0; i < n; ++i) x = Rechne(g[i].Art, x, *g[i].Blatt, f);
-    if (f != 0) [[unlikely]]
-        u.RechenFehler = f;
+    for (std::uint32_t i = 0; i < n; ++i) x = Rechne(op[i], x, *b[i], u.RechenFehler);
     return x;
 }
 
-// Fremde Routinen (über LerneFunktion… registriert): Aufruf über den Eintrag.
-double Allgemein1(const Schritt& s, Uebersetzer& u) {
+// Argumente in Textreihenfolge, jedes in einer eigenen Anweisung (die Folge
+// bestimmt die Züge von NOISE).
+template <Routine1 R>
+double F1(const Schritt& s, Uebersetzer& u) {
+    const double a = Wert(s.Arg[0], u);
+    return R(u, a);
+}
+
+template <Routine2 R>
+double F2(const Schritt& s, Uebersetzer& u) {
+    const double a = Wert(s.Arg[0], u);
+    const double b = Wert(s.Arg[1], u);
+    return R(u, a, b);
+}
+
+template <Routine3 R>
+double F3(const Schritt& s, Uebersetzer& u) {
+    const double a = Wert(s.Arg[0], u);
+    const double b = Wert(s.Arg[1], u);
+    const double c = Wert(s.Arg[2], u);
+    return R(u, a, b, c);
+}
+
+template <Routine4 R>
+double F4(const Schritt& s, Uebersetzer& u) {
+    const double a = Wert(s.Arg[0], u);
+    const double b = Wert(s.Arg[1], u);
+    const double c = Wert(s.Arg[2], u);
+    const double d = Wert(s.Arg[3], u);
+    return R(u, a, b, c, d);
+}
+
+template <Vergleich V>
+double FWenn(const Schritt& s, Uebersetzer& u) {
+    const double a = Wert(s.Arg[0], u);
+    const double b = Wert(s.Arg[1], u);
+    const double dann = Wert(s.Arg[2], u);
+    const double sonst = Wert(s.Arg[3], u);
+    return Routinen::Wenn(u, a, b, dann, sonst, V);
+}
+
+double FTabelle(const Schritt& s, Uebersetzer& u) {
+    const double x = Wert(s.Arg[0], u);
+    return Routinen::Tabelle(u, x, s.Punkte);
+}
+
+// Erst der Anfangswert, dann die Verzögerung.
+double FAlterwert(const Schritt& s, Uebersetzer& u) {
+    const double init = Wert(s.Arg[1], u);
+    const double verzoegerung = Wert(s.Arg[0], u);
+    return Routinen::Alterwert(u, init, verzoegerung, u.ZeitEintrag->Wert, u.DtEintrag->Wert,
+                               s.Verlauf);
+}
+
+// Über LerneFunktion… von außen registrierte Routinen: Aufruf über den Eintrag.
+double Fremd1(const Schritt& s, Uebersetzer& u) {
     const double a = Wert(s.Arg[0], u);
     return s.Eintrag->Routine1Arg(u, a);
 }
 
-double Allgemein2(const Schritt& s, Uebersetzer& u) {
+double Fremd2(const Schritt& s, Uebersetzer& u) {
     const double a = Wert(s.Arg[0], u);
     const double b = Wert(s.Arg[1], u);
     return s.Eintrag->Routine2Arg(u, a, b);
 }
 
-double Allgemein3(const Schritt& s, Uebersetzer& u) {
+double Fremd3(const Schritt& s, Uebersetzer& u) {
     const double a = Wert(s.Arg[0], u);
     const double b = Wert(s.Arg[1], u);
     const double c = Wert(s.Arg[2], u);
     return s.Eintrag->Routine3Arg(u, a, b, c);
 }
 
-double Allgemein4(const Schritt& s, Uebersetzer& u) {
+double Fremd4(const Schritt& s, Uebersetzer& u) {
     const double a = Wert(s.Arg[0], u);
     const double b = Wert(s.Arg[1], u);
     const double c = Wert(s.Arg[2], u);
@@ -125,7 +210,7 @@ double Allgemein4(const Schritt& s, Uebersetzer& u) {
     return s.Eintrag->Routine4Arg(u, a, b, c, d);
 }
 
-double AllgemeinWenn(const Schritt& s, Uebersetzer& u) {
+double FremdWenn(const Schritt& s, Uebersetzer& u) {
     const double a = Wert(s.Arg[0], u);
     const double b = Wert(s.Arg[1], u);
     const double dann = Wert(s.Arg[2], u);
@@ -133,27 +218,73 @@ double AllgemeinWenn(const Schritt& s, Uebersetzer& u) {
     return s.Eintrag->WennRoutine(u, a, b, dann, sonst, s.Relation);
 }
 
-double AllgemeinTabelle(const Schritt& s, Uebersetzer& u) {
+double FremdTabelle(const Schritt& s, Uebersetzer& u) {
     const double x = Wert(s.Arg[0], u);
     return s.Eintrag->TabellenRoutine(u, x, s.Punkte);
 }
 
-double AllgemeinVerzoegerung(const Schritt& s, Uebersetzer& u) {
+double FremdVerzoegerung(const Schritt& s, Uebersetzer& u) {
     const double init = Wert(s.Arg[1], u);
     const double verzoegerung = Wert(s.Arg[0], u);
     return s.Eintrag->VerzoegerungsRoutine(u, init, verzoegerung, u.ZeitEintrag->Wert,
                                            u.DtEintrag->Wert, s.Verlauf);
 }
 
-Ausfuehrung AllgemeineAusfuehrung(SymbolArt art) {
-    switch (art) {
-    case SymbolArt::Funktion1: return &Allgemein1;
-    case SymbolArt::Funktion2: return &Allgemein2;
-    case SymbolArt::Funktion3: return &Allgemein3;
-    case SymbolArt::Funktion4: return &Allgemein4;
-    case SymbolArt::Wenn: return &AllgemeinWenn;
-    case SymbolArt::Tabellenfunktion: return &AllgemeinTabelle;
-    default: return &AllgemeinVerzoegerung;
+template <typename R>
+struct Paar {
+    R Routine;
+    Ausfuehrung F;
+};
+
+template <typename R, std::size_t N>
+Ausfuehrung Finde(const Paar<R> (&tabelle)[N], R routine, Ausfuehrung fremd) {
+    for (const auto& p : tabelle)
+        if (p.Routine == routine) return p.F;
+    return fremd;
+}
+
+// Eingebaute Routinen werden eingebettet, fremde über den Eintrag gerufen.
+Ausfuehrung FunktionsAusfuehrung(const Knoten& k) {
+    using namespace Routinen;
+    const Symboleintrag& e = *k.Eintrag;
+    switch (k.Art) {
+    case SymbolArt::Funktion1: {
+        static constexpr Paar<Routine1> tabelle[] = {
+            {&Sin, &F1<&Sin>},       {&Cos, &F1<&Cos>},     {&Tan, &F1<&Tan>},
+            {&Arctan, &F1<&Arctan>}, {&Sinh, &F1<&Sinh>},   {&Cosh, &F1<&Cosh>},
+            {&Tanh, &F1<&Tanh>},     {&Ln, &F1<&Ln>},       {&Exp, &F1<&Exp>},
+            {&Sqr, &F1<&Sqr>},       {&Sqrt, &F1<&Sqrt>},   {&Abs, &F1<&Abs>},
+            {&Sign, &F1<&Sign>},     {&Noise, &F1<&Noise>}, {&Int, &F1<&Int>},
+        };
+        return Finde(tabelle, e.Routine1Arg, &Fremd1);
+    }
+    case SymbolArt::Funktion2: {
+        static constexpr Paar<Routine2> tabelle[] = {
+            {&Max, &F2<&Max>}, {&Min, &F2<&Min>}, {&Ramp, &F2<&Ramp>},
+            {&Mod, &F2<&Mod>}, {&Div, &F2<&Div>},
+        };
+        return Finde(tabelle, e.Routine2Arg, &Fremd2);
+    }
+    case SymbolArt::Funktion3: {
+        static constexpr Paar<Routine3> tabelle[] = {{&Pulse, &F3<&Pulse>},
+                                                     {&Switch, &F3<&Switch>}};
+        return Finde(tabelle, e.Routine3Arg, &Fremd3);
+    }
+    case SymbolArt::Funktion4: return e.Routine4Arg == &Clip ? &F4<&Clip> : &Fremd4;
+    case SymbolArt::Wenn:
+        if (e.WennRoutine != &Wenn) return &FremdWenn;
+        switch (k.Relation) {
+        case Vergleich::Gleich: return &FWenn<Vergleich::Gleich>;
+        case Vergleich::Groesser: return &FWenn<Vergleich::Groesser>;
+        case Vergleich::Kleiner: return &FWenn<Vergleich::Kleiner>;
+        case Vergleich::GroesserGleich: return &FWenn<Vergleich::GroesserGleich>;
+        case Vergleich::KleinerGleich: return &FWenn<Vergleich::KleinerGleich>;
+        case Vergleich::Ungleich: return &FWenn<Vergleich::Ungleich>;
+        }
+        return &FremdWenn;
+    case SymbolArt::Tabellenfunktion:
+        return e.TabellenRoutine == &Tabelle ? &FTabelle : &FremdTabelle;
+    default: return e.VerzoegerungsRoutine == &Alterwert ? &FAlterwert : &FremdVerzoegerung;
     }
 }
 
@@ -162,15 +293,28 @@ bool IstBlatt(const Knoten& k) {
            k.Art == SymbolArt::Modellvariable;
 }
 
-bool IstKettenOp(SymbolArt art) {
+const double* BlattWert(const Knoten& k) {
+    return k.Art == SymbolArt::Zahl ? &k.Wert : k.WertVerweis;
+}
+
+bool IstVerknuepfung(SymbolArt art) {
     return art == SymbolArt::Plus || art == SymbolArt::Minus || art == SymbolArt::Mal ||
            art == SymbolArt::Durch;
 }
 
-// Zahl der Kettenglieder von oben: Operatoren mit einem Blatt rechts.
+Form Verknuepfung(SymbolArt art) {
+    switch (art) {
+    case SymbolArt::Plus: return Form::Plus;
+    case SymbolArt::Minus: return Form::Minus;
+    case SymbolArt::Mal: return Form::Mal;
+    default: return Form::Durch;
+    }
+}
+
+// Zahl der Kettenglieder von oben: Verknüpfungen mit einem Blatt rechts.
 std::uint32_t Kettenlaenge(const Knoten& k) {
     std::uint32_t n = 0;
-    for (const Knoten* p = &k; IstKettenOp(p->Art) && IstBlatt(*p->Argument[1]);
+    for (const Knoten* p = &k; IstVerknuepfung(p->Art) && IstBlatt(*p->Argument[1]);
          p = p->Argument[0].get())
         ++n;
     return n;
@@ -191,53 +335,68 @@ void Schnellprogramm::Baue(const Knoten& wurzel) {
     std::size_t anzahl = 0;
     Nutzbar = Zaehle(wurzel, anzahl);
     if (!Nutzbar) return;
-    schritte_.reserve(anzahl);
-    glieder_.reserve(anzahl);
-    Wurzel = Verdichte(wurzel);
+    schritte_.reserve(anzahl + 1);
+    blaetter_.reserve(anzahl);
+    operatoren_.reserve(anzahl);
+    const Operand o = Verdichte(wurzel);
+    if (o.Art == Form::Teil) {
+        Wurzel = o.Teil;
+    } else {
+        Schritt s;
+        s.F = &Lade;
+        s.Arg[0] = o;
+        Wurzel = Anhaengen(s);
+    }
 }
 
-Operand Schnellprogramm::Kette(const Knoten& knoten, std::uint32_t laenge) {
+const Schritt* Schnellprogramm::Anhaengen(const Schritt& schritt) {
+    schritte_.push_back(schritt);
+    return &schritte_.back();
+}
+
+const Schritt* Schnellprogramm::Kette(const Knoten& knoten, std::uint32_t laenge) {
     std::vector<const Knoten*> ops;
     const Knoten* p = &knoten;
     for (std::uint32_t i = 0; i < laenge; ++i, p = p->Argument[0].get()) ops.push_back(p);
     Schritt s;
     s.Arg[0] = Verdichte(*p);
-    const std::size_t anfang = glieder_.size();
+    const std::size_t anfang = blaetter_.size();
     bool nurPlus = true;
     for (auto it = ops.rbegin(); it != ops.rend(); ++it) {
-        const Knoten& op = **it;
-        const Knoten& rechts = *op.Argument[1];
-        glieder_.push_back(KettenGlied{
-            op.Art, rechts.Art == SymbolArt::Zahl ? &rechts.Wert : rechts.WertVerweis});
-        nurPlus = nurPlus && op.Art == SymbolArt::Plus;
+        blaetter_.push_back(BlattWert(*(*it)->Argument[1]));
+        operatoren_.push_back((*it)->Art);
+        nurPlus = nurPlus && (*it)->Art == SymbolArt::Plus;
     }
-    s.Glieder = glieder_.data() + anfang;
-    s.AnzahlGlieder = laenge;
+    s.Blaetter = blaetter_.data() + anfang;
+    s.Operatoren = operatoren_.data() + anfang;
+    s.Laenge = laenge;
     s.F = nurPlus ? &KettePlus : &KetteGemischt;
-    schritte_.push_back(s);
-    return Operand{nullptr, &schritte_.back()};
+    return Anhaengen(s);
 }
 
 Operand Schnellprogramm::Verdichte(const Knoten& k) {
-    if (IstBlatt(k)) return Operand{k.Art == SymbolArt::Zahl ? &k.Wert : k.WertVerweis, nullptr};
+    if (IstBlatt(k)) return Operand{Form::Blatt, BlattWert(k), nullptr, nullptr};
+    if (IstVerknuepfung(k.Art) && IstBlatt(*k.Argument[0]) && IstBlatt(*k.Argument[1]))
+        return Operand{Verknuepfung(k.Art), BlattWert(*k.Argument[0]),
+                       BlattWert(*k.Argument[1]), nullptr};
     Schritt s;
     switch (k.Art) {
     case SymbolArt::Negation:
         s.Arg[0] = Verdichte(*k.Argument[0]);
-        s.F = s.Arg[0].Blatt != nullptr ? &Negation<true> : &Negation<false>;
+        s.F = &Negation;
         break;
     case SymbolArt::Plus:
     case SymbolArt::Minus:
     case SymbolArt::Mal:
     case SymbolArt::Durch:
-    case SymbolArt::Hoch: {
-        if (const std::uint32_t laenge = Kettenlaenge(k); laenge >= 2) return Kette(k, laenge);
+    case SymbolArt::Hoch:
+        if (const std::uint32_t laenge = Kettenlaenge(k); laenge >= 2)
+            return Operand{Form::Teil, nullptr, nullptr, Kette(k, laenge)};
         s.Arg[0] = Verdichte(*k.Argument[0]);
         s.Arg[1] = Verdichte(*k.Argument[1]);
-        s.F = BinaerAusfuehrung(k.Art, s.Arg[0].Blatt != nullptr, s.Arg[1].Blatt != nullptr);
+        s.F = BinaerAusfuehrung(k.Art, s.Arg[0].Art, s.Arg[1].Art);
         break;
-    }
-    default: {
+    default:
         // Funktionen, Wenn, Tabellenfunktion, Verzoegerung
         for (std::size_t i = 0; i < k.Argument.size(); ++i)
             if (k.Argument[i]) s.Arg[i] = Verdichte(*k.Argument[i]);
@@ -245,11 +404,8 @@ Operand Schnellprogramm::Verdichte(const Knoten& k) {
         s.Relation = k.Relation;
         s.Punkte = k.Punkte;
         s.Verlauf = k.Verlauf;
-        s.F = EingebauteAusfuehrung(k);
-        if (s.F == nullptr) s.F = AllgemeineAusfuehrung(k.Art);
+        s.F = FunktionsAusfuehrung(k);
         break;
     }
-    }
-    schritte_.push_back(s);
-    return Operand{nullptr, &schritte_.back()};
+    return Operand{Form::Teil, nullptr, nullptr, Anhaengen(s)};
 }
