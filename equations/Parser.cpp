@@ -37,6 +37,8 @@ std::unique_ptr<Ausdrucksbaum> Uebersetzer::Uebersetze(std::string_view text,
     ExterneTabelle = tabelle;
     SetzeFehler(0);
     verschachtelung_ = 0;
+    // Auch ein leerer Text zeigt nicht mehr auf die Stelle der vorigen Übersetzung.
+    SymbolPosition = 0;
     if (text.substr(0, text.find('\0')).empty()) {
         SetzeFehler(10);
         return nullptr;

@@ -140,3 +140,16 @@ TEST(Uebersetzungsfehler, JedeGleichungMit255ZeichenIstFlachGenug) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Uebersetzungsfehler, LeererTextNachFehlerStehtAufPositionNull) {
+    Umgebung umg;
+    EXPECT_EQ(umg.Baue("A + B + Q"), nullptr);
+    EXPECT_EQ(umg.u.SymbolPosition, 8);
+    EXPECT_EQ(umg.Baue(""), nullptr);
+    EXPECT_EQ(umg.u.FehlerNummer, 10);
+    EXPECT_EQ(umg.u.SymbolPosition, 0);
+}
+
+} // namespace
