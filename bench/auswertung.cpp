@@ -38,23 +38,29 @@ struct Werte {
 Werte werte;
 
 constexpr std::array<std::array<double, 2>, 11> Punkte{{{0, 0},
-                                                         {1, 1},
-                                                         {2, 4},
-                                                         {3, 9},
-                                                         {4, 16},
-                                                         {5, 25},
-                                                         {6, 36},
-                                                         {7, 49},
-                                                         {8, 64},
-                                                         {9, 81},
-                                                         {10, 100}}};
+                                                        {1, 1},
+                                                        {2, 4},
+                                                        {3, 9},
+                                                        {4, 16},
+                                                        {5, 25},
+                                                        {6, 36},
+                                                        {7, 49},
+                                                        {8, 64},
+                                                        {9, 81},
+                                                        {10, 100}}};
 
-NICHT_EINBETTEN double NZustand(const Werte& w) { return w.S * 0.1; }
-NICHT_EINBETTEN double NBruch(const Werte& w) { return w.A * w.B / (w.C + 1); }
+NICHT_EINBETTEN double NZustand(const Werte& w) {
+    return w.S * 0.1;
+}
+NICHT_EINBETTEN double NBruch(const Werte& w) {
+    return w.A * w.B / (w.C + 1);
+}
 NICHT_EINBETTEN double NMaxMin(const Werte& w) {
     return std::max(std::min(std::sin(w.A), w.B), w.C);
 }
-NICHT_EINBETTEN double NWenn(const Werte& w) { return w.A > w.B ? w.A * 2 : w.B; }
+NICHT_EINBETTEN double NWenn(const Werte& w) {
+    return w.A > w.B ? w.A * 2 : w.B;
+}
 NICHT_EINBETTEN double NSumme(const Werte& w) {
     const auto& n = w.N;
     return n[0] + n[1] + n[2] + n[3] + n[4] + n[5] + n[6] + n[7] + n[8] + n[9] + n[10] + n[11] +
@@ -71,7 +77,9 @@ NICHT_EINBETTEN double NTabelle(const Werte& w) {
     const auto& b = Punkte[i];
     return a[1] + (x - a[0]) * ((a[1] - b[1]) / (a[0] - b[0]));
 }
-NICHT_EINBETTEN double NPotenz(const Werte& w) { return std::pow(w.A, 1.5); }
+NICHT_EINBETTEN double NPotenz(const Werte& w) {
+    return std::pow(w.A, 1.5);
+}
 
 struct Ausdruck {
     const char* Name;
@@ -93,8 +101,7 @@ const std::array<Ausdruck, 7>& Ausdruecke() {
         {"4_WENN", "WENN(A>B;A*2;B)", &NWenn},
         {"5_Summe_20_Namen", Summentext(), &NSumme},
         {"6_TABELLE_11_Punkte",
-         "TABELLE(X)((0;0)(1;1)(2;4)(3;9)(4;16)(5;25)(6;36)(7;49)(8;64)(9;81)(10;100))",
-         &NTabelle},
+         "TABELLE(X)((0;0)(1;1)(2;4)(3;9)(4;16)(5;25)(6;36)(7;49)(8;64)(9;81)(10;100))", &NTabelle},
         {"7_Potenz", "A^1.5", &NPotenz},
     }};
     return a;
@@ -172,8 +179,7 @@ void KnotenFuerKnoten(benchmark::State& state) {
 
 // Abwechselnd je ein kurzer Block C++ und Baum, das jeweils schnellste Blockmittel
 // zählt: so stören fremde Last und Taktwechsel beide Seiten gleich.
-template <typename F>
-double Block(F&& f) {
+template <typename F> double Block(F&& f) {
     constexpr int Anzahl = 2000;
     const auto t0 = std::chrono::steady_clock::now();
     for (int k = 0; k < Anzahl; ++k) {

@@ -38,9 +38,15 @@ inline double Geprueft(double x, std::uint8_t& fehler, std::uint8_t code = 1) {
     return GeprueftSelten(x, fehler, code);
 }
 
-inline double GPlus(double a, double b, std::uint8_t& f) { return Geprueft(a + b, f); }
-inline double GMinus(double a, double b, std::uint8_t& f) { return Geprueft(a - b, f); }
-inline double GMal(double a, double b, std::uint8_t& f) { return Geprueft(a * b, f); }
+inline double GPlus(double a, double b, std::uint8_t& f) {
+    return Geprueft(a + b, f);
+}
+inline double GMinus(double a, double b, std::uint8_t& f) {
+    return Geprueft(a - b, f);
+}
+inline double GMal(double a, double b, std::uint8_t& f) {
+    return Geprueft(a * b, f);
+}
 
 // Division durch 0: Code 2 und 1 (nicht Fehlerwert).
 inline double GDurch(double a, double b, std::uint8_t& f) {
@@ -60,7 +66,11 @@ inline double GExp(double x, std::uint8_t& f) {
 }
 
 // a^b für a > 0 als e^(b·ln a).
-inline double GPotenz(double a, double b, std::uint8_t& f) { return GExp(b * std::log(a), f); }
+inline double GPotenz(double a, double b, std::uint8_t& f) {
+    return GExp(b * std::log(a), f);
+}
 
 // Negation ohne negative Null.
-inline double Negiert(double x) { return 0.0 - x; }
+inline double Negiert(double x) {
+    return 0.0 - x;
+}

@@ -41,8 +41,10 @@ double Uebersetzer::Berechne(const Knoten* k) {
         }
         return k->Wert;
     case SymbolArt::Variable:
-    case SymbolArt::Modellvariable: return *k->WertVerweis;
-    case SymbolArt::Negation: return Negiert(Berechne(arg(0)));
+    case SymbolArt::Modellvariable:
+        return *k->WertVerweis;
+    case SymbolArt::Negation:
+        return Negiert(Berechne(arg(0)));
     case SymbolArt::Plus: {
         const double a = Berechne(arg(0));
         const double b = Berechne(arg(1));
@@ -113,6 +115,7 @@ double Uebersetzer::Berechne(const Knoten* k) {
         return k->Eintrag->VerzoegerungsRoutine(*this, init, verzoegerung, ZeitEintrag->Wert,
                                                 DtEintrag->Wert, k->Verlauf);
     }
-    default: InternerFehler("Interner Fehler: 24", "Prozedur Berechne");
+    default:
+        InternerFehler("Interner Fehler: 24", "Prozedur Berechne");
     }
 }

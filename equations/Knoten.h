@@ -18,8 +18,8 @@ struct Knoten {
     // denn LeereModellvariablen löscht die Einträge; ausgewertet wird über
     // WertVerweis.
     const Symboleintrag* Eintrag = nullptr;
-    double Wert = 0.0;                    // Zahl
-    const double* WertVerweis = nullptr;  // Variable, Modellvariable
+    double Wert = 0.0;                      // Zahl
+    const double* WertVerweis = nullptr;    // Variable, Modellvariable
     Vergleich Relation = Vergleich::Gleich; // Wenn
 
     // Plus … Hoch: Links = [0], Rechts = [1]; Negation: Operand = [0];
@@ -27,8 +27,8 @@ struct Knoten {
     // Tabellenfunktion: x; Verzoegerung: Verzögerung, Anfangswert.
     std::array<std::unique_ptr<Knoten>, 4> Argument;
 
-    const PunktListe* Punkte = nullptr;        // Tabellenfunktion
-    std::unique_ptr<PunktListe> EigenePunkte;  // aus dem Text gelesen
+    const PunktListe* Punkte = nullptr;           // Tabellenfunktion
+    std::unique_ptr<PunktListe> EigenePunkte;     // aus dem Text gelesen
     const std::vector<double>* Verlauf = nullptr; // Verzoegerung
 
     std::int32_t Hoehe = 1; // Höhe des Teilbaums, begrenzt die Rekursion

@@ -17,8 +17,10 @@ bool GueltigeArt(SymbolArt art) {
     case SymbolArt::Ende:
     case SymbolArt::KlammerAuf:
     case SymbolArt::KlammerZu:
-    case SymbolArt::Semikolon: return false;
-    default: return static_cast<int>(art) <= static_cast<int>(SymbolArt::Verzoegerung);
+    case SymbolArt::Semikolon:
+        return false;
+    default:
+        return static_cast<int>(art) <= static_cast<int>(SymbolArt::Verzoegerung);
     }
 }
 

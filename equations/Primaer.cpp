@@ -85,10 +85,15 @@ std::unique_ptr<Knoten> Uebersetzer::MakePrimary() {
         if (Fehler || !Begrenze(*knoten)) return nullptr;
         return knoten;
     }
-    case SymbolArt::Wenn: return MakeWenn();
-    case SymbolArt::Tabellenfunktion: return MakeTabelle();
-    case SymbolArt::Verzoegerung: return MakeVerzoegerung();
-    default: SetzeFehler(6); return nullptr;
+    case SymbolArt::Wenn:
+        return MakeWenn();
+    case SymbolArt::Tabellenfunktion:
+        return MakeTabelle();
+    case SymbolArt::Verzoegerung:
+        return MakeVerzoegerung();
+    default:
+        SetzeFehler(6);
+        return nullptr;
     }
 }
 

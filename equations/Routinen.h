@@ -25,8 +25,12 @@ inline double Pruefe(Uebersetzer& u, double x, std::uint8_t code = 1) {
     return Fehlschlag(u, code);
 }
 
-inline double Sin(Uebersetzer& u, double x) { return Pruefe(u, std::sin(x)); }
-inline double Cos(Uebersetzer& u, double x) { return Pruefe(u, std::cos(x)); }
+inline double Sin(Uebersetzer& u, double x) {
+    return Pruefe(u, std::sin(x));
+}
+inline double Cos(Uebersetzer& u, double x) {
+    return Pruefe(u, std::cos(x));
+}
 
 inline double Tan(Uebersetzer& u, double x) {
     const double c = std::cos(x);
@@ -34,7 +38,9 @@ inline double Tan(Uebersetzer& u, double x) {
     return Pruefe(u, std::sin(x) / c);
 }
 
-inline double Arctan(Uebersetzer& u, double x) { return Pruefe(u, std::atan(x), 2); }
+inline double Arctan(Uebersetzer& u, double x) {
+    return Pruefe(u, std::atan(x), 2);
+}
 
 // (e^x − e^−x) / 2 mit der geschützten Exponentialfunktion.
 inline double SinhWert(double x, std::uint8_t& f) {
@@ -83,14 +89,18 @@ inline double Exp(Uebersetzer& u, double x) {
     return f != 0 ? Fehlschlag(u, 1) : r;
 }
 
-inline double Sqr(Uebersetzer& u, double x) { return Pruefe(u, x * x); }
+inline double Sqr(Uebersetzer& u, double x) {
+    return Pruefe(u, x * x);
+}
 
 inline double Sqrt(Uebersetzer& u, double x) {
     if (x < 0.0) return Fehlschlag(u, 3);
     return Pruefe(u, std::sqrt(x));
 }
 
-inline double Abs(Uebersetzer&, double x) { return std::fabs(x); }
+inline double Abs(Uebersetzer&, double x) {
+    return std::fabs(x);
+}
 
 inline double Sign(Uebersetzer&, double x) {
     if (x > 0.0) return 1.0;
@@ -104,10 +114,16 @@ inline double Noise(Uebersetzer& u, double x) {
     return Pruefe(u, x * r);
 }
 
-inline double Int(Uebersetzer& u, double x) { return Pruefe(u, std::trunc(x)); }
+inline double Int(Uebersetzer& u, double x) {
+    return Pruefe(u, std::trunc(x));
+}
 
-inline double Max(Uebersetzer&, double a, double b) { return b > a ? b : a; }
-inline double Min(Uebersetzer&, double a, double b) { return a < b ? a : b; }
+inline double Max(Uebersetzer&, double a, double b) {
+    return b > a ? b : a;
+}
+inline double Min(Uebersetzer&, double a, double b) {
+    return a < b ? a : b;
+}
 
 // a · (ZEIT − b) ab der Zeit b.
 inline double Ramp(Uebersetzer& u, double a, double b) {
@@ -170,7 +186,9 @@ inline double Pulse(Uebersetzer& u, double h, double t0, double p) {
     return puls > spaet ? h : 0.0;
 }
 
-inline double Switch(Uebersetzer&, double a, double b, double c) { return c == 0.0 ? a : b; }
+inline double Switch(Uebersetzer&, double a, double b, double c) {
+    return c == 0.0 ? a : b;
+}
 inline double Clip(Uebersetzer&, double a, double b, double c, double d) {
     return c >= d ? a : b;
 }
@@ -178,12 +196,24 @@ inline double Clip(Uebersetzer&, double a, double b, double c, double d) {
 inline double Wenn(Uebersetzer&, double a, double b, double dann, double sonst, Vergleich v) {
     bool gilt = false;
     switch (v) {
-    case Vergleich::Gleich: gilt = a == b; break;
-    case Vergleich::Groesser: gilt = a > b; break;
-    case Vergleich::Kleiner: gilt = a < b; break;
-    case Vergleich::GroesserGleich: gilt = a >= b; break;
-    case Vergleich::KleinerGleich: gilt = a <= b; break;
-    case Vergleich::Ungleich: gilt = a != b; break;
+    case Vergleich::Gleich:
+        gilt = a == b;
+        break;
+    case Vergleich::Groesser:
+        gilt = a > b;
+        break;
+    case Vergleich::Kleiner:
+        gilt = a < b;
+        break;
+    case Vergleich::GroesserGleich:
+        gilt = a >= b;
+        break;
+    case Vergleich::KleinerGleich:
+        gilt = a <= b;
+        break;
+    case Vergleich::Ungleich:
+        gilt = a != b;
+        break;
     }
     return gilt ? dann : sonst;
 }

@@ -9,14 +9,18 @@
 
 namespace {
 
-bool IstZiffer(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IstZiffer(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Buchstaben nach der Großschreibung: A–Z, "_", Ä, Ö, Ü, ß (Windows-1252).
 bool IstBuchstabe(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || c == '_' || c == 0xC4 || c == 0xD6 || c == 0xDC || c == 0xDF;
 }
 
-bool IstVergleichszeichen(unsigned char c) { return c == '<' || c == '=' || c == '>'; }
+bool IstVergleichszeichen(unsigned char c) {
+    return c == '<' || c == '=' || c == '>';
+}
 
 } // namespace
 
@@ -99,22 +103,42 @@ void Uebersetzer::LiesSymbol() {
     }
     SymbolArt art = SymbolArt::Unbekannt;
     switch (Zeichen) {
-    case ';': art = SymbolArt::Semikolon; break;
-    case '(': art = SymbolArt::KlammerAuf; break;
-    case ')': art = SymbolArt::KlammerZu; break;
-    case '-': art = SymbolArt::Minus; break;
-    case '+': art = SymbolArt::Plus; break;
-    case '/': art = SymbolArt::Durch; break;
-    case '*': art = SymbolArt::Mal; break;
-    case '^': art = SymbolArt::Hoch; break;
-    case 0: art = SymbolArt::Ende; break;
+    case ';':
+        art = SymbolArt::Semikolon;
+        break;
+    case '(':
+        art = SymbolArt::KlammerAuf;
+        break;
+    case ')':
+        art = SymbolArt::KlammerZu;
+        break;
+    case '-':
+        art = SymbolArt::Minus;
+        break;
+    case '+':
+        art = SymbolArt::Plus;
+        break;
+    case '/':
+        art = SymbolArt::Durch;
+        break;
+    case '*':
+        art = SymbolArt::Mal;
+        break;
+    case '^':
+        art = SymbolArt::Hoch;
+        break;
+    case 0:
+        art = SymbolArt::Ende;
+        break;
     case '<':
     case '=':
     case '>':
         // Die Zeichen des Vergleichs liest LiesVergleich.
         AktuellesSymbol.Art = SymbolArt::Vergleichsoperator;
         return;
-    default: SetzeFehler(1); break;
+    default:
+        SetzeFehler(1);
+        break;
     }
     AktuellesSymbol.Art = art;
     LiesZeichen();
@@ -161,10 +185,14 @@ Vergleich Uebersetzer::LiesVergleich() {
     if (IstVergleichszeichen(Zeichen)) c2 = static_cast<unsigned char>(LiesZeichen());
     if (c2 == 0) {
         switch (c1) {
-        case '=': return Vergleich::Gleich;
-        case '>': return Vergleich::Groesser;
-        case '<': return Vergleich::Kleiner;
-        default: break;
+        case '=':
+            return Vergleich::Gleich;
+        case '>':
+            return Vergleich::Groesser;
+        case '<':
+            return Vergleich::Kleiner;
+        default:
+            break;
         }
     } else if (c1 == '>' && c2 == '=') {
         return Vergleich::GroesserGleich;

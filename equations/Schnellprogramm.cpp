@@ -13,19 +13,27 @@ namespace {
 
 inline double Rechne(SymbolArt art, double a, double b, std::uint8_t& f) {
     switch (art) {
-    case SymbolArt::Plus: return GPlus(a, b, f);
-    case SymbolArt::Minus: return GMinus(a, b, f);
-    case SymbolArt::Mal: return GMal(a, b, f);
-    default: return GDurch(a, b, f);
+    case SymbolArt::Plus:
+        return GPlus(a, b, f);
+    case SymbolArt::Minus:
+        return GMinus(a, b, f);
+    case SymbolArt::Mal:
+        return GMal(a, b, f);
+    default:
+        return GDurch(a, b, f);
     }
 }
 
 inline double Verknuepft(const Operand& o, Uebersetzer& u) {
     switch (o.Art) {
-    case Form::Plus: return GPlus(*o.Links, *o.Rechts, u.RechenFehler);
-    case Form::Minus: return GMinus(*o.Links, *o.Rechts, u.RechenFehler);
-    case Form::Mal: return GMal(*o.Links, *o.Rechts, u.RechenFehler);
-    default: return GDurch(*o.Links, *o.Rechts, u.RechenFehler);
+    case Form::Plus:
+        return GPlus(*o.Links, *o.Rechts, u.RechenFehler);
+    case Form::Minus:
+        return GMinus(*o.Links, *o.Rechts, u.RechenFehler);
+    case Form::Mal:
+        return GMal(*o.Links, *o.Rechts, u.RechenFehler);
+    default:
+        return GDurch(*o.Links, *o.Rechts, u.RechenFehler);
     }
 }
 
@@ -37,8 +45,7 @@ inline double Wert(const Operand& o, Uebersetzer& u) {
     return Verknuepft(o, u);
 }
 
-template <Form F>
-inline double Hole(const Operand& o, Uebersetzer& u) {
+template <Form F> inline double Hole(const Operand& o, Uebersetzer& u) {
     if constexpr (F == Form::Blatt)
         return *o.Links;
     else if constexpr (F == Form::Teil)
@@ -55,8 +62,7 @@ inline double Hole(const Operand& o, Uebersetzer& u) {
 
 // Rechter Operand von "-" und "/" zuerst, wie bei Berechne (nur Teilschritte
 // können ziehen; Blätter und Verknüpfungen von Blättern sind ohne Wirkung).
-template <SymbolArt Op, Form L, Form R>
-double Binaer(const Schritt& s, Uebersetzer& u) {
+template <SymbolArt Op, Form L, Form R> double Binaer(const Schritt& s, Uebersetzer& u) {
     std::uint8_t& f = u.RechenFehler;
     if constexpr (Op == SymbolArt::Hoch) {
         const double a = Hole<L>(s.Arg[0], u);
@@ -92,17 +98,26 @@ Ausfuehrung BinaerAusfuehrung(SymbolArt op, Form l, Form r) {
     static constexpr auto hoch = BinaerTabelle<SymbolArt::Hoch>(folge);
     const std::size_t i = static_cast<std::size_t>(l) * AnzahlFormen + static_cast<std::size_t>(r);
     switch (op) {
-    case SymbolArt::Plus: return plus[i];
-    case SymbolArt::Minus: return minus[i];
-    case SymbolArt::Mal: return mal[i];
-    case SymbolArt::Durch: return durch[i];
-    default: return hoch[i];
+    case SymbolArt::Plus:
+        return plus[i];
+    case SymbolArt::Minus:
+        return minus[i];
+    case SymbolArt::Mal:
+        return mal[i];
+    case SymbolArt::Durch:
+        return durch[i];
+    default:
+        return hoch[i];
     }
 }
 
-double Lade(const Schritt& s, Uebersetzer& u) { return Wert(s.Arg[0], u); }
+double Lade(const Schritt& s, Uebersetzer& u) {
+    return Wert(s.Arg[0], u);
+}
 
-double Negation(const Schritt& s, Uebersetzer& u) { return Negiert(Wert(s.Arg[0], u)); }
+double Negation(const Schritt& s, Uebersetzer& u) {
+    return Negiert(Wert(s.Arg[0], u));
+}
 
 // Die Blätter einer Kette sind ohne Wirkung: ihre Lesereihenfolge ist
 // gleichgültig, die Rechenfolge ist die des Baums.
@@ -131,29 +146,25 @@ double KetteGemischt(const Schritt& s, Uebersetzer& u) {
 
 // Argumente in Textreihenfolge, jedes in einer eigenen Anweisung (die Folge
 // bestimmt die Züge von NOISE).
-template <Routine1 R>
-double F1(const Schritt& s, Uebersetzer& u) {
+template <Routine1 R> double F1(const Schritt& s, Uebersetzer& u) {
     const double a = Wert(s.Arg[0], u);
     return R(u, a);
 }
 
-template <Routine2 R>
-double F2(const Schritt& s, Uebersetzer& u) {
+template <Routine2 R> double F2(const Schritt& s, Uebersetzer& u) {
     const double a = Wert(s.Arg[0], u);
     const double b = Wert(s.Arg[1], u);
     return R(u, a, b);
 }
 
-template <Routine3 R>
-double F3(const Schritt& s, Uebersetzer& u) {
+template <Routine3 R> double F3(const Schritt& s, Uebersetzer& u) {
     const double a = Wert(s.Arg[0], u);
     const double b = Wert(s.Arg[1], u);
     const double c = Wert(s.Arg[2], u);
     return R(u, a, b, c);
 }
 
-template <Routine4 R>
-double F4(const Schritt& s, Uebersetzer& u) {
+template <Routine4 R> double F4(const Schritt& s, Uebersetzer& u) {
     const double a = Wert(s.Arg[0], u);
     const double b = Wert(s.Arg[1], u);
     const double c = Wert(s.Arg[2], u);
@@ -161,8 +172,7 @@ double F4(const Schritt& s, Uebersetzer& u) {
     return R(u, a, b, c, d);
 }
 
-template <Vergleich V>
-double FWenn(const Schritt& s, Uebersetzer& u) {
+template <Vergleich V> double FWenn(const Schritt& s, Uebersetzer& u) {
     const double a = Wert(s.Arg[0], u);
     const double b = Wert(s.Arg[1], u);
     const double dann = Wert(s.Arg[2], u);
@@ -230,8 +240,7 @@ double FremdVerzoegerung(const Schritt& s, Uebersetzer& u) {
                                            u.DtEintrag->Wert, s.Verlauf);
 }
 
-template <typename R>
-struct Paar {
+template <typename R> struct Paar {
     R Routine;
     Ausfuehrung F;
 };
@@ -270,21 +279,29 @@ Ausfuehrung FunktionsAusfuehrung(const Knoten& k) {
                                                      {&Switch, &F3<&Switch>}};
         return Finde(tabelle, e.Routine3Arg, &Fremd3);
     }
-    case SymbolArt::Funktion4: return e.Routine4Arg == &Clip ? &F4<&Clip> : &Fremd4;
+    case SymbolArt::Funktion4:
+        return e.Routine4Arg == &Clip ? &F4<&Clip> : &Fremd4;
     case SymbolArt::Wenn:
         if (e.WennRoutine != &Wenn) return &FremdWenn;
         switch (k.Relation) {
-        case Vergleich::Gleich: return &FWenn<Vergleich::Gleich>;
-        case Vergleich::Groesser: return &FWenn<Vergleich::Groesser>;
-        case Vergleich::Kleiner: return &FWenn<Vergleich::Kleiner>;
-        case Vergleich::GroesserGleich: return &FWenn<Vergleich::GroesserGleich>;
-        case Vergleich::KleinerGleich: return &FWenn<Vergleich::KleinerGleich>;
-        case Vergleich::Ungleich: return &FWenn<Vergleich::Ungleich>;
+        case Vergleich::Gleich:
+            return &FWenn<Vergleich::Gleich>;
+        case Vergleich::Groesser:
+            return &FWenn<Vergleich::Groesser>;
+        case Vergleich::Kleiner:
+            return &FWenn<Vergleich::Kleiner>;
+        case Vergleich::GroesserGleich:
+            return &FWenn<Vergleich::GroesserGleich>;
+        case Vergleich::KleinerGleich:
+            return &FWenn<Vergleich::KleinerGleich>;
+        case Vergleich::Ungleich:
+            return &FWenn<Vergleich::Ungleich>;
         }
         return &FremdWenn;
     case SymbolArt::Tabellenfunktion:
         return e.TabellenRoutine == &Tabelle ? &FTabelle : &FremdTabelle;
-    default: return e.VerzoegerungsRoutine == &Alterwert ? &FAlterwert : &FremdVerzoegerung;
+    default:
+        return e.VerzoegerungsRoutine == &Alterwert ? &FAlterwert : &FremdVerzoegerung;
     }
 }
 
@@ -304,10 +321,14 @@ bool IstVerknuepfung(SymbolArt art) {
 
 Form Verknuepfung(SymbolArt art) {
     switch (art) {
-    case SymbolArt::Plus: return Form::Plus;
-    case SymbolArt::Minus: return Form::Minus;
-    case SymbolArt::Mal: return Form::Mal;
-    default: return Form::Durch;
+    case SymbolArt::Plus:
+        return Form::Plus;
+    case SymbolArt::Minus:
+        return Form::Minus;
+    case SymbolArt::Mal:
+        return Form::Mal;
+    default:
+        return Form::Durch;
     }
 }
 
@@ -377,8 +398,8 @@ const Schritt* Schnellprogramm::Kette(const Knoten& knoten, std::uint32_t laenge
 Operand Schnellprogramm::Verdichte(const Knoten& k) {
     if (IstBlatt(k)) return Operand{Form::Blatt, BlattWert(k), nullptr, nullptr};
     if (IstVerknuepfung(k.Art) && IstBlatt(*k.Argument[0]) && IstBlatt(*k.Argument[1]))
-        return Operand{Verknuepfung(k.Art), BlattWert(*k.Argument[0]),
-                       BlattWert(*k.Argument[1]), nullptr};
+        return Operand{Verknuepfung(k.Art), BlattWert(*k.Argument[0]), BlattWert(*k.Argument[1]),
+                       nullptr};
     Schritt s;
     switch (k.Art) {
     case SymbolArt::Negation:

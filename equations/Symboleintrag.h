@@ -54,9 +54,8 @@ using Routine4 = double (*)(Uebersetzer&, double, double, double, double);
 using RoutineWenn = double (*)(Uebersetzer&, double a, double b, double dann, double sonst,
                                Vergleich vergleich);
 using RoutineTabelle = double (*)(Uebersetzer&, double x, const PunktListe* punkte);
-using RoutineVerzoegerung = double (*)(Uebersetzer&, double init, double verzoegerung,
-                                       double zeit, double dt,
-                                       const std::vector<double>* verlauf);
+using RoutineVerzoegerung = double (*)(Uebersetzer&, double init, double verzoegerung, double zeit,
+                                       double dt, const std::vector<double>* verlauf);
 
 struct Symboleintrag {
     std::string Name; // Windows-1252, groß geschrieben

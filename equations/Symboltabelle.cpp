@@ -42,8 +42,7 @@ Symboleintrag* Uebersetzer::Lerne(std::string name, SymbolArt art, const char* t
 }
 
 void Uebersetzer::LerneFunktion(std::string_view name, Routine1 routine) {
-    Lerne(std::string(name), SymbolArt::Funktion1, "Innterner Fehler 10!",
-          "Prozedur LerneFunktion")
+    Lerne(std::string(name), SymbolArt::Funktion1, "Innterner Fehler 10!", "Prozedur LerneFunktion")
         ->Routine1Arg = routine;
 }
 
@@ -54,14 +53,12 @@ void Uebersetzer::LerneFunktion2(std::string_view name, Routine2 routine) {
 }
 
 void Uebersetzer::LerneFunktion3(std::string_view name, Routine3 routine) {
-    Lerne(std::string(name), SymbolArt::Funktion3, "Interner Fehler 13!",
-          "Prozedur LerneFunktion3")
+    Lerne(std::string(name), SymbolArt::Funktion3, "Interner Fehler 13!", "Prozedur LerneFunktion3")
         ->Routine3Arg = routine;
 }
 
 void Uebersetzer::LerneFunktion4(std::string_view name, Routine4 routine) {
-    Lerne(std::string(name), SymbolArt::Funktion4, "Interner Fehler 14!",
-          "Prozedur LerneFunktion4")
+    Lerne(std::string(name), SymbolArt::Funktion4, "Interner Fehler 14!", "Prozedur LerneFunktion4")
         ->Routine4Arg = routine;
 }
 
@@ -85,8 +82,7 @@ void Uebersetzer::LerneFunktionDelay(std::string_view name, RoutineVerzoegerung 
 void Uebersetzer::LerneVariable(std::string_view name, double wert) {
     std::string gross(name);
     Grossschreibung(gross);
-    Lerne(std::move(gross), SymbolArt::Variable, "Interner Fehler 16!",
-          "Prozedur LerneVariable")
+    Lerne(std::move(gross), SymbolArt::Variable, "Interner Fehler 16!", "Prozedur LerneVariable")
         ->Wert = wert;
 }
 
@@ -113,4 +109,6 @@ void Uebersetzer::SetzeVariable(Symboleintrag* eintrag, double wert) {
     eintrag->Wert = wert;
 }
 
-void Uebersetzer::LeereModellvariablen() { Modellvariablen.clear(); }
+void Uebersetzer::LeereModellvariablen() {
+    Modellvariablen.clear();
+}

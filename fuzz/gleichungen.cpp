@@ -48,9 +48,14 @@ struct Welt {
 
     Welt() {
         u.LerneFunktionen();
-        const char* namen[6] = {"A", "B", "C", "X", "Y", "GR\xd6\xdf" "E"};
-        for (int i = 0; i < 6; ++i)
-            u.BindeVariable(namen[i], &Werte[i], &Merker[i], &Verlaeufe[i]);
+        const char* namen[6] = {"A",
+                                "B",
+                                "C",
+                                "X",
+                                "Y",
+                                "GR\xd6\xdf"
+                                "E"};
+        for (int i = 0; i < 6; ++i) u.BindeVariable(namen[i], &Werte[i], &Merker[i], &Verlaeufe[i]);
         // Ohne Verlauf und ohne Merker gebunden.
         static double z = 1.5;
         u.BindeVariable("Z_1", &z, nullptr, nullptr);
@@ -94,7 +99,8 @@ void Saat(const std::string& ordner) {
         "MOD(A;B)+DIV(C;X)+SWITCH(1;2;C)+CLIP(A;B;C;X)",
         "EXP(LN(0))+SQRT(-1)+TANH(100)+COSH(A)+SINH(B)+TAN(PI/2)+ARCTAN(X)",
         "NOISE(A)-ZUFALL(B)/INT(C)+ABS(Y)*SIGN(X)+SQR(A)+QUADRAT(B)+WURZEL(C)",
-        "{Kommentar} gr\xf6\xdf" "e + z_1 {x}{y}",
+        "{Kommentar} gr\xf6\xdf"
+        "e + z_1 {x}{y}",
         "3,5+0.25+99999999999999999999999999999999999999999",
         "A+B+C+X+Y+A+B+C+X+Y+1",
         "WENN(A => B;1;0)",

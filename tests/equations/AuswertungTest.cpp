@@ -172,7 +172,8 @@ TEST(Auswertung, GrosseSummeUndBilanzgleichungMit400Zeichen) {
         if (i < 5) gleichung += name + " + ";
     }
     gleichung += "0";
-    for (int i = 5; i < 10; ++i) gleichung += " - Fluss_mit_einem_ziemlich_langen_Namen_" + std::to_string(i);
+    for (int i = 5; i < 10; ++i)
+        gleichung += " - Fluss_mit_einem_ziemlich_langen_Namen_" + std::to_string(i);
     gleichung += " )";
     double bestand = 100;
     umg.u.BindeVariable("Bestand_mit_einem_sehr_langen_Namen_xx", &bestand, nullptr, nullptr);

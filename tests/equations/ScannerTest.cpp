@@ -33,14 +33,15 @@ TEST(Scanner, Zahlen) {
     for (const auto& f : faelle) EXPECT_DOUBLE_EQ(umg.Rechne(f.Text).Wert, f.Wert) << f.Text;
     // Die Nachkommastellen entstehen durch wiederholtes ·0,1, nicht durch Division.
     EXPECT_EQ(umg.Rechne("0,3").Wert, 0.0 + 3 * 0.1);
-    EXPECT_EQ(umg.Rechne("0,123").Wert, ((0.0 + 1 * 0.1) + 2 * (0.1 * 0.1)) + 3 * (0.1 * 0.1 * 0.1));
+    EXPECT_EQ(umg.Rechne("0,123").Wert,
+              ((0.0 + 1 * 0.1) + 2 * (0.1 * 0.1)) + 3 * (0.1 * 0.1 * 0.1));
 }
 
 TEST(Scanner, ZahlJenseitsDesBereichsUebersetztUndScheitertBeimRechnen) {
     Umgebung umg;
     for (const std::string& text :
-         {std::string("2") + std::string(38, '0'), std::string(400, '9'), std::string("-") + std::string(39, '7'),
-          std::string("A+") + std::string(50, '1')}) {
+         {std::string("2") + std::string(38, '0'), std::string(400, '9'),
+          std::string("-") + std::string(39, '7'), std::string("A+") + std::string(50, '1')}) {
         const Ergebnis e = umg.Rechne(text);
         EXPECT_EQ(e.Code, 1) << text;
     }
@@ -58,14 +59,8 @@ TEST(Scanner, KommentareUeberall) {
         const char* Text;
         double Wert;
     } faelle[] = {
-        {"{Kommentar} A", 2},
-        {" {Kommentar} A", 2},
-        {"A {x}{y} + B", 7},
-        {"A {x} {y}", 2},
-        {"AB{x}C", 7},
-        {"{a}{b}A{c}", 2},
-        {"A+{}B", 7},
-        {"A{ } + B{ }", 7},
+        {"{Kommentar} A", 2}, {" {Kommentar} A", 2}, {"A {x}{y} + B", 7}, {"A {x} {y}", 2},
+        {"AB{x}C", 7},        {"{a}{b}A{c}", 2},     {"A+{}B", 7},        {"A{ } + B{ }", 7},
     };
     for (const auto& f : faelle) EXPECT_EQ(umg.Rechne(f.Text).Wert, f.Wert) << f.Text;
 }
@@ -106,14 +101,10 @@ TEST(Scanner, LiesVergleich) {
         const char* Text;
         Vergleich Ergebnis;
     } faelle[] = {
-        {"=", Vergleich::Gleich},
-        {">", Vergleich::Groesser},
-        {"<", Vergleich::Kleiner},
-        {">=", Vergleich::GroesserGleich},
-        {"<=", Vergleich::KleinerGleich},
-        {"<>", Vergleich::Ungleich},
-        {"< =", Vergleich::Kleiner},
-        {"<{x}=", Vergleich::KleinerGleich},
+        {"=", Vergleich::Gleich},         {">", Vergleich::Groesser},
+        {"<", Vergleich::Kleiner},        {">=", Vergleich::GroesserGleich},
+        {"<=", Vergleich::KleinerGleich}, {"<>", Vergleich::Ungleich},
+        {"< =", Vergleich::Kleiner},      {"<{x}=", Vergleich::KleinerGleich},
     };
     for (const auto& f : faelle) {
         umg.u.StarteScanner(f.Text);
@@ -135,9 +126,9 @@ TEST(Scanner, SymbolfolgeMitPositionen) {
         SymbolArt Art;
         int Position;
     } erwartet[] = {
-        {SymbolArt::Modellvariable, 1}, {SymbolArt::Mal, 2},   {SymbolArt::KlammerAuf, 3},
-        {SymbolArt::Modellvariable, 4}, {SymbolArt::Minus, 5}, {SymbolArt::Zahl, 6},
-        {SymbolArt::KlammerZu, 9},      {SymbolArt::Hoch, 10}, {SymbolArt::Variable, 11},
+        {SymbolArt::Modellvariable, 1}, {SymbolArt::Mal, 2},    {SymbolArt::KlammerAuf, 3},
+        {SymbolArt::Modellvariable, 4}, {SymbolArt::Minus, 5},  {SymbolArt::Zahl, 6},
+        {SymbolArt::KlammerZu, 9},      {SymbolArt::Hoch, 10},  {SymbolArt::Variable, 11},
         {SymbolArt::Semikolon, 15},     {SymbolArt::Durch, 19}, {SymbolArt::Ende, 19},
     };
     for (const auto& e : erwartet) {

@@ -63,7 +63,8 @@ TEST(Symboltabelle, BindeVariable) {
     EXPECT_EQ(umg.u.SucheSymbol("ABC")->WertVerweis, &erster);
     EXPECT_EQ(umg.Rechne("abc").Wert, 1);
     // Gespeichert wird groß, gesucht wie übergeben.
-    Symboleintrag* klein = umg.u.BindeVariable(Utf8NachWindows1252("größe"), &zweiter, nullptr, nullptr);
+    Symboleintrag* klein =
+        umg.u.BindeVariable(Utf8NachWindows1252("größe"), &zweiter, nullptr, nullptr);
     EXPECT_EQ(Windows1252NachUtf8(klein->Name), "GRÖßE");
     EXPECT_EQ(umg.Rechne("Größe").Wert, 2);
 }

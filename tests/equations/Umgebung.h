@@ -38,7 +38,8 @@ public:
     }
 
     // Übersetzt einen UTF-8-Text; nullptr bei einem Fehler.
-    std::unique_ptr<Ausdrucksbaum> Baue(const std::string& utf8, const PunktListe* tabelle = nullptr) {
+    std::unique_ptr<Ausdrucksbaum> Baue(const std::string& utf8,
+                                        const PunktListe* tabelle = nullptr) {
         return u.Uebersetze(Utf8NachWindows1252(utf8), tabelle);
     }
 
