@@ -24,6 +24,7 @@ double Uebersetzer::Auswerten(const Ausdrucksbaum* baum) {
         // mit denselben Zufallszahlen.
         Zufallszustand = zustand;
         RechenFehler = 0;
+        ++Nachrechnungen;
     }
     return Berechne(g.Wurzel.get());
 }

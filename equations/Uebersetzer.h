@@ -117,6 +117,8 @@ public:
     std::uint8_t RechenFehler = 0;
     double Startzeit = 0.0;
     std::uint32_t Zufallszustand = 0;
+    // Auswertungen, die nach einem Fehler Knoten für Knoten nachgerechnet wurden.
+    std::uint64_t Nachrechnungen = 0;
 
 private:
     char LiesZeichen();

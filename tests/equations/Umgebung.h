@@ -45,9 +45,16 @@ public:
 
     Ergebnis Werte(const Ausdrucksbaum& baum) {
         const std::uint32_t vorher = u.Zufallszustand;
+        const std::uint64_t nachgerechnet = u.Nachrechnungen;
         Ergebnis e;
         e.Wert = u.Auswerten(&baum);
         e.Code = u.RechenFehler;
+        // Ohne Fehler rechnen nur die verdichteten Schritte; nach einem Fehler
+        // wird Knoten für Knoten nachgerechnet (außer bei Zahlen jenseits des
+        // Bereichs, die nur so gerechnet werden).
+        const auto& programm = static_cast<const Gleichungsbaum&>(baum).Programm;
+        EXPECT_EQ(u.Nachrechnungen - nachgerechnet,
+                  (e.Code != 0 && programm.Nutzbar) ? 1u : 0u);
         const std::uint32_t nachher = u.Zufallszustand;
         // Gegenprobe Knoten für Knoten mit denselben Zufallszahlen.
         u.Zufallszustand = vorher;
