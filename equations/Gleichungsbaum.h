@@ -11,6 +11,7 @@
 // (Zufallszustand zurückgesetzt). Ohne Fehler rechnen beide dieselben
 // Operationen in derselben Folge: gleiche Werte, gleiche Züge von NOISE.
 
+#include "equations/Arithmetik.h"
 #include "equations/Knoten.h"
 #include "equations/Uebersetzer.h"
 
@@ -68,6 +69,31 @@ private:
     std::vector<const double*> blaetter_;
     std::vector<SymbolArt> operatoren_;
 };
+
+// Wert eines Operanden, dessen Form erst zur Laufzeit feststeht.
+inline double Verknuepft(const Operand& o, Uebersetzer& u) {
+    switch (o.Art) {
+    case Form::Plus:
+        return GPlus(*o.Links, *o.Rechts, u.RechenFehler);
+    case Form::Minus:
+        return GMinus(*o.Links, *o.Rechts, u.RechenFehler);
+    case Form::Mal:
+        return GMal(*o.Links, *o.Rechts, u.RechenFehler);
+    default:
+        return GDurch(*o.Links, *o.Rechts, u.RechenFehler);
+    }
+}
+
+// Blätter zuerst: die häufigste Form.
+[[gnu::always_inline]] inline double Wert(const Operand& o, Uebersetzer& u) {
+    if (o.Art == Form::Blatt) [[likely]]
+        return *o.Links;
+    if (o.Art == Form::Teil) return o.Teil->F(*o.Teil, u);
+    return Verknuepft(o, u);
+}
+
+// Ausführung eines Funktionsschritts; eingebaute Routinen eingebettet.
+Ausfuehrung FunktionsAusfuehrung(const Knoten& knoten);
 
 class Gleichungsbaum final : public Ausdrucksbaum {
 public:
