@@ -30,7 +30,14 @@ private:
     bool EulerCauchy();
     bool RungeKutta();
     bool Rate(ZustandObjekt& zustand, double& k);
-    bool Sicher(double& x);
+    // Geschützte Arithmetik wie die Operatoren des Auswerters; der seltene Überlauf
+    // wird außerhalb der Schleifen gemeldet.
+    bool Sicher(double& x) {
+        if (PruefeReell(x)) [[likely]]
+            return true;
+        return Ueberlauf();
+    }
+    [[gnu::cold, gnu::noinline]] bool Ueberlauf();
     void Ende(std::uint8_t code);
     void LeereVerlaeufe();
 
@@ -124,10 +131,9 @@ bool Lauf::EulerCauchy() {
     return true;
 }
 
-// Geschützte Arithmetik wie die Operatoren des Auswerters; ein Überlauf wird hier
-// gemeldet (einmal) und beendet den Lauf mit dem Code 0.
-bool Lauf::Sicher(double& x) {
-    if (PruefeReell(x)) return true;
+// Ein Überlauf der Runge-Kutta-Arithmetik wird hier gemeldet (einmal) und beendet
+// den Lauf mit dem Code 0.
+bool Lauf::Ueberlauf() {
     Melder.Zeige(RungeKuttaUeberlauf, RungeKuttaTitel, MeldungSymbol::Stopp);
     Code = 0;
     return false;
