@@ -24,6 +24,22 @@
 inline constexpr double Fehlerwert = 888.888;
 
 struct Knoten;
+class Uebersetzer;
+
+// Ein Schritt der verdichteten Form eines Baums (Gleichungsbaum.h): seine
+// Funktion bekommt den Anfang seiner Wörter.
+union Wort;
+using Ausfuehrung = double (*)(const Wort* schritt, Uebersetzer& u);
+
+// Was der Uebersetzer als Ausdrucksbaum liefert. Start und F: der erste
+// Schritt der verdichteten Form und seine Funktion (nullptr: der Baum wird
+// nur Knoten für Knoten gerechnet). Hier sichtbar, damit Auswerten
+// eingebettet werden kann.
+class UebersetzterBaum : public Ausdrucksbaum {
+public:
+    Ausfuehrung F = nullptr;
+    const Wort* Start = nullptr;
+};
 
 class Uebersetzer {
 public:
@@ -76,7 +92,21 @@ public:
 
     // --- Auswertung ------------------------------------------------------
     // RechenFehler := 0, dann der Wert; RechenFehler != 0 heißt: Wert nicht verwenden.
-    double Auswerten(const Ausdrucksbaum* baum);
+    // Eingebettet: die verdichteten Schritte; nur nach einem Fehler (oder ohne
+    // sie) geht es hinaus in die Rechnung Knoten für Knoten.
+    double Auswerten(const Ausdrucksbaum* baum) {
+        // Nur der Uebersetzer baut Ausdrucksbäume.
+        const auto* b = static_cast<const UebersetzterBaum*>(baum);
+        if (b != nullptr && b->F != nullptr) [[likely]] {
+            RechenFehler = 0;
+            const std::uint32_t zustand = Zufallszustand;
+            const double x = b->F(b->Start, *this);
+            if (RechenFehler == 0) [[likely]]
+                return x;
+            return Nachrechnen(baum, zustand);
+        }
+        return AuswertenKnoten(baum);
+    }
     // Knoten für Knoten; liefert Fehlerwert, sobald RechenFehler gesetzt ist.
     double Berechne(const Knoten* knoten);
 
@@ -121,6 +151,10 @@ public:
     std::uint64_t Nachrechnungen = 0;
 
 private:
+    // Nach einem Fehler der Schritte gelten die Abbruchregeln von Berechne:
+    // neu rechnen, mit denselben Zufallszahlen.
+    [[gnu::noinline]] double Nachrechnen(const Ausdrucksbaum* baum, std::uint32_t zustand);
+    [[gnu::noinline]] double AuswertenKnoten(const Ausdrucksbaum* baum);
     char LiesZeichen();
     void UeberliesKommentar();
     void LiesZahl();
