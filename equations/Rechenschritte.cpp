@@ -94,8 +94,39 @@ const double& Gelesen(std::uintptr_t w) {
     return *reinterpret_cast<const double*>(w & ~std::uintptr_t{7});
 }
 
-// Summen und Differenzen: x − b ist x + (−b), auf das Bit gleich. Wörter ab 4:
-// Blatt, Bit 0 gesetzt für Minus.
+// Wörter einer Kette: Funktion, Anfang (Laufzeitform, zwei Wörter), bei
+// langen Ketten die Zahl n der Glieder, dann je Glied sein Blatt, bei langen
+// Ketten mit der Gliedart in den unteren Bits.
+
+// Kurze Ketten: die Gliedarten stehen in der Funktion.
+template <Glied G>
+[[gnu::always_inline]] inline double Verknuepfe(double x, const Wort& b, std::uint8_t& f) {
+    return Rechne(G, x, *Als<double>(b), f);
+}
+
+template <Glied... G> double KetteFest(const Wort* s, Uebersetzer& u) {
+    std::uint8_t& f = u.RechenFehler;
+    double x = Wert(s + 1, u);
+    const Wort* b = s + 3;
+    ((x = Verknuepfe<G>(x, *b++, f)), ...);
+    return x;
+}
+
+constexpr std::size_t AnzahlGlieder = 6;
+
+template <std::size_t... I>
+constexpr std::array<Ausfuehrung, sizeof...(I)> Kette2Tabelle(std::index_sequence<I...>) {
+    return {&KetteFest<Glied(I / AnzahlGlieder), Glied(I % AnzahlGlieder)>...};
+}
+
+template <std::size_t... I>
+constexpr std::array<Ausfuehrung, sizeof...(I)> Kette3Tabelle(std::index_sequence<I...>) {
+    return {&KetteFest<Glied(I / (AnzahlGlieder * AnzahlGlieder)),
+                       Glied(I / AnzahlGlieder % AnzahlGlieder), Glied(I % AnzahlGlieder)>...};
+}
+
+// Summen und Differenzen: x − b ist x + (−b), auf das Bit gleich (Minus ist
+// Bit 0 des Worts).
 double KetteSumme(const Wort* s, Uebersetzer& u) {
     std::uint8_t& f = u.RechenFehler;
     double x = Wert(s + 1, u);
@@ -110,16 +141,23 @@ double KetteSumme(const Wort* s, Uebersetzer& u) {
     return x;
 }
 
-// Wörter ab 4: n Blätter, dann die Glieder zu acht je Wort.
+// Die Bilanzgleichung mit Euler, S + DT * (F1 + … − …): Summe, dann · und +.
+double KetteBilanz(const Wort* s, Uebersetzer& u) {
+    std::uint8_t& f = u.RechenFehler;
+    double x = KetteSumme(s, u);
+    const Wort* b = s + 4 + s[3].Bits;
+    x = Verknuepfe<Glied::Mal>(x, b[0], f);
+    return Verknuepfe<Glied::Plus>(x, b[1], f);
+}
+
 double KetteGemischt(const Wort* s, Uebersetzer& u) {
     std::uint8_t& f = u.RechenFehler;
     double x = Wert(s + 1, u);
     const std::size_t n = s[3].Bits;
     const Wort* b = s + 4;
-    const Wort* g = b + n;
     for (std::size_t i = 0; i < n; ++i) {
-        const auto glied = static_cast<Glied>((g[i / 8].Bits >> (8 * (i % 8))) & 0xffu);
-        x = Rechne(glied, x, *Als<double>(b[i]), f);
+        const std::uintptr_t w = b[i].Bits;
+        x = Rechne(static_cast<Glied>(w & 7u), x, Gelesen(w), f);
     }
     return x;
 }
@@ -160,22 +198,34 @@ Ausfuehrung NegationAusfuehrung(Form operand) {
 
 Ort BaueKette(Entwurf& e, const Operand& anfang, const std::vector<Glied>& glieder,
               const std::vector<Operand>& blaetter) {
-    bool summe = true;
-    for (Glied g : glieder) summe = summe && (g == Glied::Plus || g == Glied::Minus);
-    const Ort ort = e.Neu(summe ? &KetteSumme : &KetteGemischt);
-    e.Schreibe(anfang, Form::Laufzeit);
-    Wort n;
-    n.Bits = glieder.size();
-    e.Schreibe(n);
-    for (std::size_t i = 0; i < glieder.size(); ++i)
-        e.Schreibe(blaetter[i].Links, summe && glieder[i] == Glied::Minus ? 1u : 0u);
-    if (!summe) {
-        for (std::size_t i = 0; i < glieder.size(); i += 8) {
-            Wort w;
-            for (std::size_t j = i; j < glieder.size() && j < i + 8; ++j)
-                w.Bits |= std::uintptr_t{static_cast<std::uint8_t>(glieder[j])} << (8 * (j - i));
-            e.Schreibe(w);
-        }
+    const std::size_t n = glieder.size();
+    if (n <= 3) {
+        static constexpr auto kette2 =
+            Kette2Tabelle(std::make_index_sequence<AnzahlGlieder * AnzahlGlieder>{});
+        static constexpr auto kette3 = Kette3Tabelle(
+            std::make_index_sequence<AnzahlGlieder * AnzahlGlieder * AnzahlGlieder>{});
+        std::size_t i = 0;
+        for (Glied g : glieder) i = i * AnzahlGlieder + static_cast<std::size_t>(g);
+        const Ort ort = e.Neu(n == 2 ? kette2[i] : kette3[i]);
+        e.Schreibe(anfang, Form::Laufzeit);
+        for (const Operand& b : blaetter) e.Schreibe(b.Links);
+        return ort;
     }
+    // Lang: Summe, Summe mit · und + am Ende (Bilanz) oder gemischt.
+    const auto plusMinus = [](Glied g) { return g == Glied::Plus || g == Glied::Minus; };
+    std::size_t summe = 0;
+    while (summe < n && plusMinus(glieder[summe])) ++summe;
+    Ausfuehrung f = &KetteGemischt;
+    if (summe == n) f = &KetteSumme;
+    if (summe == n - 2 && glieder[n - 2] == Glied::Mal && glieder[n - 1] == Glied::Plus)
+        f = &KetteBilanz;
+    const Ort ort = e.Neu(f);
+    e.Schreibe(anfang, Form::Laufzeit);
+    Wort zahl;
+    zahl.Bits = f == &KetteBilanz ? summe : n;
+    e.Schreibe(zahl);
+    for (std::size_t i = 0; i < n; ++i)
+        e.Schreibe(blaetter[i].Links,
+                   f == &KetteGemischt || i < summe ? static_cast<std::uintptr_t>(glieder[i]) : 0u);
     return ort;
 }

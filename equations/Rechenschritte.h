@@ -5,7 +5,8 @@
 
 #include <vector>
 
-// Glied einer Kette: x op Blatt, bei den Links-Arten Blatt op x.
+// Glied einer Kette: x op Blatt, bei den Links-Arten Blatt op x. Plus 0 und
+// Minus 1: in Summen ist das Bit 0 das Vorzeichen.
 enum class Glied : std::uint8_t { Plus, Minus, Mal, Durch, MinusLinks, DurchLinks };
 
 // Form der Operanden: Blatt, Teil oder eine Verknüpfung (nicht Laufzeit).
