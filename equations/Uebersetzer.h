@@ -41,6 +41,15 @@ public:
     const Wort* Start = nullptr;
 };
 
+// Der Einstieg in einen Baum, einmal gelesen: Schleifen, die viele Bäume
+// immer wieder auswerten (der Lauf), berühren dann den Baum selbst nicht.
+// Gilt, solange der Baum besteht.
+struct Einstieg {
+    Ausfuehrung F = nullptr;
+    const Wort* Start = nullptr;
+    const Ausdrucksbaum* Baum = nullptr;
+};
+
 class Uebersetzer {
 public:
     // Legt ZEIT und DT an und setzt den Zufallsgenerator aus der Tageszeit;
@@ -94,18 +103,23 @@ public:
     // RechenFehler := 0, dann der Wert; RechenFehler != 0 heißt: Wert nicht verwenden.
     // Eingebettet: die verdichteten Schritte; nur nach einem Fehler (oder ohne
     // sie) geht es hinaus in die Rechnung Knoten für Knoten.
-    double Auswerten(const Ausdrucksbaum* baum) {
-        // Nur der Uebersetzer baut Ausdrucksbäume.
-        const auto* b = static_cast<const UebersetzterBaum*>(baum);
-        if (b != nullptr && b->F != nullptr) [[likely]] {
+    double Auswerten(const Ausdrucksbaum* baum) { return Auswerten(EinstiegIn(baum)); }
+    double Auswerten(const Einstieg& e) {
+        if (e.F != nullptr) [[likely]] {
             RechenFehler = 0;
             const std::uint32_t zustand = Zufallszustand;
-            const double x = b->F(b->Start, *this);
+            const double x = e.F(e.Start, *this);
             if (RechenFehler == 0) [[likely]]
                 return x;
-            return Nachrechnen(baum, zustand);
+            return Nachrechnen(e.Baum, zustand);
         }
-        return AuswertenKnoten(baum);
+        return AuswertenKnoten(e.Baum);
+    }
+    static Einstieg EinstiegIn(const Ausdrucksbaum* baum) {
+        // Nur der Uebersetzer baut Ausdrucksbäume.
+        const auto* b = static_cast<const UebersetzterBaum*>(baum);
+        if (b == nullptr) return Einstieg{};
+        return Einstieg{b->F, b->Start, baum};
     }
     // Knoten für Knoten; liefert Fehlerwert, sobald RechenFehler gesetzt ist.
     double Berechne(const Knoten* knoten);
