@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 inline constexpr double Fehlerwert = 888.888;
@@ -179,6 +180,24 @@ private:
     std::unique_ptr<Knoten> MakeTabelle();
     std::unique_ptr<Knoten> MakeVerzoegerung();
 
+    // Namensverzeichnis der beiden Tabellen für SucheSymbol: der erste Eintrag
+    // je Name, und wie viele Einträge es erfasst (wer die Tabellen an ihm
+    // vorbei ändert, wird linear durchsucht).
+    struct Namensverzeichnis {
+        struct Streuung {
+            using is_transparent = void;
+            std::size_t operator()(std::string_view s) const {
+                return std::hash<std::string_view>{}(s);
+            }
+        };
+        std::unordered_map<std::string, Symboleintrag*, Streuung, std::equal_to<>> Namen;
+        std::size_t Erfasst = 0;
+        void Nimm(Symboleintrag* e);
+        Symboleintrag* Suche(std::string_view name,
+                             const std::vector<std::unique_ptr<Symboleintrag>>& tabelle) const;
+    };
+    Namensverzeichnis eingebaut_;
+    Namensverzeichnis modell_;
     Meldung& meldung_;
     int verschachtelung_ = 0;
 };
