@@ -186,7 +186,9 @@ Operand Verdichter::Kette(const Knoten& k) {
     }
     const Operand anfang = Verdichte(*p);
     // Rechenfolge: von unten nach oben. Neutrale Glieder fallen weg, sobald
-    // der Wert geprüft ist (nach zwei Blättern oder einem Glied).
+    // der Wert geprüft ist: nach einer Verknüpfung zweier Blätter oder einem
+    // Glied, nicht nach einem Teilschritt (MAX, WENN, Negation geben ihren
+    // Wert ungeprüft weiter).
     bool geprueft = anfang.Art != Form::Blatt && anfang.Art != Form::Teil;
     std::vector<Glied> g;
     std::vector<Operand> b;
