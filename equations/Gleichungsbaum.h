@@ -121,7 +121,6 @@ public:
     void Baue(const Knoten& wurzel, UebersetzterBaum& baum);
 
     bool Nutzbar = false;
-    std::size_t Groesse = 0; // Wörter im Block
 
 private:
     std::unique_ptr<Wort[]> woerter_;
@@ -152,7 +151,7 @@ public:
     bool Gut() const { return gut_; }
 
     // Der fertige Block und der Zeiger auf einen Ort darin.
-    std::unique_ptr<Wort[]> Fertig(std::size_t& groesse) const;
+    std::unique_ptr<Wort[]> Fertig() const;
     static const Wort* Zeiger(const Wort* block, const Ort& ort);
 
 private:

@@ -60,9 +60,8 @@ Ort Entwurf::Konstante(double wert) {
     return Ort{nullptr, konstanten_.back(), true};
 }
 
-std::unique_ptr<Wort[]> Entwurf::Fertig(std::size_t& groesse) const {
-    groesse = woerter_.size();
-    auto block = std::make_unique<Wort[]>(groesse);
+std::unique_ptr<Wort[]> Entwurf::Fertig() const {
+    auto block = std::make_unique<Wort[]>(woerter_.size());
     std::copy(woerter_.begin(), woerter_.end(), block.get());
     const auto anfang = reinterpret_cast<std::uintptr_t>(block.get());
     for (std::size_t i : verweise_) {
@@ -127,12 +126,11 @@ bool Neutral(Glied g, const Knoten& blatt) {
     return false;
 }
 
-// Zählt die Knoten; false bei einer Zahl außerhalb des Bereichs.
-bool Zaehle(const Knoten& k, std::size_t& anzahl) {
-    ++anzahl;
+// false bei einer Zahl außerhalb des Bereichs (Berechne meldet sie beim Rechnen).
+bool ZahlenImBereich(const Knoten& k) {
     if (k.Art == SymbolArt::Zahl && !(std::fabs(k.Wert) <= GroessteReelle)) return false;
     for (const auto& arg : k.Argument)
-        if (arg && !Zaehle(*arg, anzahl)) return false;
+        if (arg && !ZahlenImBereich(*arg)) return false;
     return true;
 }
 
@@ -257,8 +255,7 @@ Operand Verdichter::Verdichte(const Knoten& k) {
 void Schnellprogramm::Baue(const Knoten& wurzel, UebersetzterBaum& baum) {
     baum.F = nullptr;
     baum.Start = nullptr;
-    std::size_t anzahl = 0;
-    Nutzbar = Zaehle(wurzel, anzahl);
+    Nutzbar = ZahlenImBereich(wurzel);
     if (!Nutzbar) return;
     Entwurf e;
     Verdichter v(e);
@@ -270,7 +267,7 @@ void Schnellprogramm::Baue(const Knoten& wurzel, UebersetzterBaum& baum) {
     }
     Nutzbar = e.Gut();
     if (!Nutzbar) return;
-    woerter_ = e.Fertig(Groesse);
+    woerter_ = e.Fertig();
     baum.Start = Entwurf::Zeiger(woerter_.get(), start);
     baum.F = baum.Start[0].F;
 }

@@ -1,5 +1,6 @@
 #include "simulation/Simulation.h"
 
+#include "equations/Arithmetik.h"
 #include "model/Reell.h"
 #include "simulation/Vorbereitung.h"
 
@@ -35,7 +36,7 @@ private:
     // Geschützte Arithmetik wie die Operatoren des Auswerters; der seltene Überlauf
     // wird außerhalb der Schleifen gemeldet.
     bool Sicher(double& x) {
-        if (PruefeReell(x)) [[likely]]
+        if (ImNormalbereich(x) || PruefeReell(x)) [[likely]]
             return true;
         return Ueberlauf();
     }
