@@ -141,6 +141,21 @@ double KetteSumme(const Wort* s, Uebersetzer& u) {
     return x;
 }
 
+// Nur Summen (A+B+C+…): ohne Vorzeichen, zwei Glieder je Runde.
+double KettePlus(const Wort* s, Uebersetzer& u) {
+    std::uint8_t& f = u.RechenFehler;
+    double x = Wert(s + 1, u);
+    const std::size_t n = s[3].Bits;
+    const Wort* b = s + 4;
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        x = GPlus(x, *Als<double>(b[i]), f);
+        x = GPlus(x, *Als<double>(b[i + 1]), f);
+    }
+    if (i < n) x = GPlus(x, *Als<double>(b[i]), f);
+    return x;
+}
+
 // Die Bilanzgleichung mit Euler, S + DT * (F1 + … − …): Summe, dann · und +.
 double KetteBilanz(const Wort* s, Uebersetzer& u) {
     std::uint8_t& f = u.RechenFehler;
@@ -211,12 +226,15 @@ Ort BaueKette(Entwurf& e, const Operand& anfang, const std::vector<Glied>& glied
         for (const Operand& b : blaetter) e.Schreibe(b.Links);
         return ort;
     }
-    // Lang: Summe, Summe mit · und + am Ende (Bilanz) oder gemischt.
+    // Lang: Summe (nur Plus oder mit Minus), Summe mit · und + am Ende (Bilanz)
+    // oder gemischt. Gliedart in den unteren Bits (Plus ist 0).
     const auto plusMinus = [](Glied g) { return g == Glied::Plus || g == Glied::Minus; };
     std::size_t summe = 0;
     while (summe < n && plusMinus(glieder[summe])) ++summe;
+    bool nurPlus = true;
+    for (Glied g : glieder) nurPlus = nurPlus && g == Glied::Plus;
     Ausfuehrung f = &KetteGemischt;
-    if (summe == n) f = &KetteSumme;
+    if (summe == n) f = nurPlus ? &KettePlus : &KetteSumme;
     if (summe == n - 2 && glieder[n - 2] == Glied::Mal && glieder[n - 1] == Glied::Plus)
         f = &KetteBilanz;
     const Ort ort = e.Neu(f);

@@ -89,7 +89,9 @@ TEST(Schritte, OperatorenUndKurzeKetten) {
 
 TEST(Schritte, LangeKetten) {
     AlleGegenBerechne({
-        // Summe
+        // Summe, nur Plus (gerade und ungerade Gliederzahl) und mit Minus
+        "A + B + C + X + Y + 1",
+        "A + B + C + X + Y + 1 + 2",
         "A + B - C + X - Y + 2",
         "A*B + C - X + Y - C + A",
         // Bilanz, wie Euler sie erzeugt, mit und ohne Flüsse davor
