@@ -1,0 +1,457 @@
+#include "Rahmenhilfe.h"
+
+#include "app/ui/Ressourcen.h"
+#include "app/ui/StatusWindow.h"
+#include "app/ui/XSpeedBar.h"
+#include "editor/ui/ModellEditor.h"
+#include "platform/ui/Befehlsziel.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QtTest>
+
+namespace {
+
+// Ein Kindfenster, das jeden Befehl aufzeichnet, der bei ihm ankommt.
+class Aufzeichner : public QMdiSubWindow, public Befehlsziel {
+public:
+    Aufzeichner() {
+        setWidget(new QWidget);
+        widget()->setFocusPolicy(Qt::StrongFocus);
+        setWindowTitle(QStringLiteral("Aufzeichner"));
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+    // Nimmt Drucken und Kopieren an, wie die Ausgabefenster.
+    bool Befehl(int id) override {
+        if (id != 107 && id != 24321) return false;
+        Befehle.push_back(id);
+        return true;
+    }
+    std::vector<int> Befehle;
+};
+
+Aufzeichner* NeuesKind(Rahmenprobe& p) {
+    auto* kind = new Aufzeichner;
+    p.rahmen->Arbeitsbereich()->addSubWindow(kind);
+    p.rahmen->NeuesKindfenster(kind);
+    kind->show();
+    p.rahmen->Arbeitsbereich()->setActiveSubWindow(kind);
+    return kind;
+}
+
+QString Sichtbar(Rahmenprobe& p) {
+    return p.rahmen->Statuszeile()->SichtbarerText();
+}
+
+// Menü als Liste "Id Text" (Trennlinie "-").
+QStringList Eintraege(QMenu* menue) {
+    QStringList liste;
+    for (QAction* a : menue->actions())
+        liste << (a->isSeparator() ? QStringLiteral("-")
+                                   : QStringLiteral("%1 %2")
+                                         .arg(a->property("kelvoraBefehl").toInt())
+                                         .arg(a->text()));
+    return liste;
+}
+
+} // namespace
+
+class RahmenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { LadeKelvoraRessourcen(); }
+    void FensterTitelUndLage();
+    void Menue100_data();
+    void Menue100();
+    void NurDieTastenkuerzelDerTabelle();
+    void StrgF4BeendetDasProgramm();
+    void DruckenUndKopierenGehenAnsAktiveKindfenster();
+    void Schnellleiste();
+    void KnopfZeigtHilfeUndGibtFokusZurueck();
+    void Anordnung();
+    void AnordnungOhneStatuszeile();
+    void Menuehilfe();
+    void MenuehilfeBeiMaximiertemKind();
+    void Fensterliste();
+    void AlleSchliessenBehaeltDenEditor();
+    void TastenDesRahmens();
+    void SchliessenOhneAenderungFragtNicht();
+    void SchliessenMitAenderung_data();
+    void SchliessenMitAenderung();
+    void LadenBeimStartMitFehler();
+};
+
+void RahmenTest::FensterTitelUndLage() {
+    Rahmenprobe p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.rahmen.get()));
+    QCOMPARE(p.rahmen->objectName(), QStringLiteral("KelvoraWindow"));
+    QCOMPARE(p.rahmen->windowTitle(), QStringLiteral("Kelvora"));
+    QCOMPARE(p.rahmen->pos(), QPoint(5, 5));
+    QCOMPARE(p.rahmen->size(), QSize(630, 460));
+    ModellEditor* editor = p.rahmen->Editor();
+    QVERIFY(editor != nullptr);
+    QCOMPARE(p.einst.EditorFenster, editor);
+    QCOMPARE(editor->geometry(), QRect(5, 5, 550, 350));
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Modell-Editor  -neu-"));
+    QCOMPARE(p.rahmen->Statuszeile()->SichtbarerText(), QStringLiteral(" "));
+    LegeBildAb(*p.rahmen, QStringLiteral("rahmen"));
+}
+
+void RahmenTest::Menue100_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QStringList>("eintraege");
+    QTest::addRow("Datei") << 0 << "&Datei"
+                           << QStringList{"24329 &Neu",
+                                          "24330 &Öffnen...",
+                                          "24333 &Speichern",
+                                          "24334 Speichern &unter...",
+                                          "-",
+                                          "107 &Drucken...",
+                                          "109 Drucker&installation...",
+                                          "-",
+                                          "24340 &Beenden\tALT+F4"};
+    QTest::addRow("Bearbeiten") << 1 << "&Bearbeiten" << QStringList{"24321 &Kopieren\tStrg+C"};
+    QTest::addRow("Simulation") << 2 << "&Simulation" << QStringList{"402 &Starten\tF3",
+                                                                     "-",
+                                                                     "403 &Numerik\tF4",
+                                                                     "404 &Modell Information",
+                                                                     "-",
+                                                                     "405 Neu &zeichnen",
+                                                                     "406 &Optionen"};
+    QTest::addRow("Ausgabe") << 3 << "&Ausgabe"
+                             << QStringList{"302 &Zeitdiagramm\tF5", "303 &Phasendiagramm\tF6",
+                                            "304 &Tabelle\tF7", "305 &Geichungen\tF8"};
+    QTest::addRow("Fenster") << 4 << "&Fenster"
+                             << QStringList{"24336 &Nebeneinander", "24337 &Überlappend",
+                                            "24335 &Symbole anordnen", "24338 &Alle schließen"};
+    QTest::addRow("Hilfe") << 5 << "&Hilfe"
+                           << QStringList{"998 Inde&x\tF1", "902 &Hilfe verwenden", "-",
+                                          "909 &Info über..."};
+}
+
+void RahmenTest::Menue100() {
+    QFETCH(int, position);
+    QFETCH(QString, titel);
+    QFETCH(QStringList, eintraege);
+    Rahmenprobe p;
+    const auto spalten = p.rahmen->menuBar()->actions();
+    QCOMPARE(spalten.size(), 6);
+    QAction* spalte = spalten.at(position);
+    QCOMPARE(spalte->text(), titel);
+    QCOMPARE(Eintraege(spalte->menu()), eintraege);
+}
+
+void RahmenTest::NurDieTastenkuerzelDerTabelle() {
+    Rahmenprobe p;
+    QMap<QString, int> kuerzel;
+    for (QAction* a : p.rahmen->findChildren<QAction*>()) {
+        if (a->shortcut().isEmpty()) continue;
+        // Das Systemmenü eines Kindfensters ist Sache der Plattform.
+        if (!a->data().isNull()) continue;
+        kuerzel[a->shortcut().toString()] = a->property("kelvoraBefehl").toInt();
+    }
+    const QMap<QString, int> erwartet{{"Ctrl+F4", 24340}, {"F3", 402}, {"F4", 403}, {"F5", 302},
+                                      {"F6", 303},        {"F7", 304}, {"F8", 305}};
+    QCOMPARE(kuerzel, erwartet);
+    for (int id : {24329, 24340, 402, 998}) QVERIFY(p.rahmen->Menuepunkt(id)->shortcut().isEmpty());
+
+    // F4 öffnet den Numerikdialog.
+    QString gesehen;
+    QVERIFY(QTest::qWaitForWindowActive(p.rahmen.get()));
+    WennModal([&](QWidget* w) {
+        gesehen = w->objectName();
+        w->close();
+    });
+    QTest::keyClick(p.rahmen.get(), Qt::Key_F4);
+    QCOMPARE(gesehen, QStringLiteral("NUMERIKDIALOG"));
+}
+
+void RahmenTest::StrgF4BeendetDasProgramm() {
+    Rahmenprobe p;
+    QVERIFY(QTest::qWaitForWindowActive(p.rahmen.get()));
+    p.rahmen->Editor()->widget()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    QVERIFY(!p.rahmen->isVisible());
+    QVERIFY(p.rahmen->Editor() != nullptr);
+    QVERIFY(QFile::exists(QString::fromStdString(p.datei)));
+}
+
+void RahmenTest::DruckenUndKopierenGehenAnsAktiveKindfenster() {
+    Rahmenprobe p;
+    Aufzeichner* kind = NeuesKind(p);
+    for (int id : {107, 24321, 405, 24335, 0}) p.rahmen->FuehreAus(id);
+    QCOMPARE(kind->Befehle, (std::vector<int>{107, 24321}));
+    // Rahmenbefehle kommen beim Rahmen an, welches Fenster auch aktiv ist.
+    p.einst.Geaendert = false;
+    p.rahmen->FuehreAus(24329);
+    QCOMPARE(p.einst.Dateiname, std::string("-neu-"));
+    QCOMPARE(kind->Befehle.size(), std::size_t{2});
+    // Ohne Kindfenster, das ihn nimmt, tut Kopieren nichts.
+    p.rahmen->Arbeitsbereich()->setActiveSubWindow(p.rahmen->Editor());
+    p.rahmen->FuehreAus(24321);
+    QCOMPARE(kind->Befehle.size(), std::size_t{2});
+}
+
+void RahmenTest::Schnellleiste() {
+    Rahmenprobe p;
+    XSpeedBar* leiste = p.rahmen->Schnellleiste();
+    QCOMPARE(leiste->objectName(), QStringLiteral("XSpeedBar"));
+    QCOMPARE(leiste->Wunschhoehe(), 26);
+    auto knoepfe = leiste->findChildren<SpeedButton*>();
+    std::sort(knoepfe.begin(), knoepfe.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    const int x[] = {2, 24, 32, 54, 76, 98, 120, 128, 150, 158, 180, 202, 224, 232, 254, 276, 298};
+    const int id[] = {998, 0,   24329, 24330, 24333, 107, 0,   24340, 0,
+                      402, 403, 404,   0,     302,   303, 304, 305};
+    QCOMPARE(knoepfe.size(), 17);
+    for (int i = 0; i < 17; ++i) {
+        SpeedButton* k = knoepfe.at(i);
+        QCOMPARE(k->pos() - XSpeedBar::Innen, QPoint(x[i], 2));
+        QCOMPARE(k->Id(), id[i]);
+        QCOMPARE(k->size(), id[i] == 0 ? QSize(6, 20) : QSize(20, 20));
+        QCOMPARE(k->focusPolicy(), Qt::NoFocus);
+    }
+    LegeBildAb(*leiste, QStringLiteral("schnellleiste"));
+}
+
+void RahmenTest::KnopfZeigtHilfeUndGibtFokusZurueck() {
+    Rahmenprobe p;
+    QVERIFY(QTest::qWaitForWindowActive(p.rahmen.get()));
+    Aufzeichner* kind = NeuesKind(p);
+    kind->widget()->setFocus();
+    SpeedButton* neu = p.rahmen->Schnellleiste()->findChild<SpeedButton*>("SpeedButton24329");
+    QVERIFY(neu);
+    QTest::mousePress(neu, Qt::LeftButton);
+    QCOMPARE(Sichtbar(p), QStringLiteral("Neue Datei anlegen"));
+    QCOMPARE(p.einst.Dateiname, std::string(" -neu- ")); // erst beim Loslassen
+    QTest::mouseRelease(neu, Qt::LeftButton);
+    QCOMPARE(Sichtbar(p), QStringLiteral(" "));
+    QCOMPARE(p.einst.Dateiname, std::string("-neu-"));
+    QCOMPARE(QApplication::focusWidget(), kind->widget());
+
+    // Drucken über die Leiste geht an das aktive Kindfenster.
+    QTest::mouseClick(p.rahmen->Schnellleiste()->findChild<SpeedButton*>("SpeedButton107"),
+                      Qt::LeftButton);
+    QCOMPARE(kind->Befehle, std::vector<int>{107});
+    QCOMPARE(QApplication::focusWidget(), kind->widget());
+
+    SpeedButton* abstand = p.rahmen->Schnellleiste()->findChild<SpeedButton*>("SpeedButton0");
+    QTest::mousePress(abstand, Qt::LeftButton);
+    QCOMPARE(p.rahmen->Statuszeile()->Anzeigetext(), QString());
+    QCOMPARE(Sichtbar(p), QStringLiteral(" "));
+    QTest::mouseRelease(abstand, Qt::LeftButton);
+    QCOMPARE(kind->Befehle, std::vector<int>{107});
+}
+
+void RahmenTest::Anordnung() {
+    Rahmenprobe p;
+    for (QSize groesse : {QSize(630, 460), QSize(800, 600)}) {
+        p.rahmen->resize(groesse);
+        QApplication::processEvents();
+        QWidget* flaeche = p.rahmen->centralWidget();
+        const int w = flaeche->width();
+        const int h = flaeche->height();
+        QCOMPARE(p.rahmen->Statuszeile()->geometry(), QRect(-1, h - 24, w + 2, 24));
+        QCOMPARE(p.rahmen->Schnellleiste()->geometry(), QRect(-1, -1, w + 2, 26));
+        QCOMPARE(p.rahmen->Arbeitsbereich()->geometry(), QRect(0, 25, w, h - 24 - 25));
+    }
+}
+
+void RahmenTest::AnordnungOhneStatuszeile() {
+    Rahmenprobe p(false);
+    QApplication::processEvents();
+    QVERIFY(p.rahmen->Statuszeile() == nullptr);
+    QVERIFY(p.rahmen->findChild<StatusWindow*>() == nullptr);
+    QWidget* flaeche = p.rahmen->centralWidget();
+    QCOMPARE(p.rahmen->Arbeitsbereich()->geometry(),
+             QRect(0, 25, flaeche->width(), flaeche->height() - 25));
+    p.rahmen->ZeigeMenuehilfe({Auswahlart::Eintrag, 24329, 0, false}); // nichts, kein Absturz
+}
+
+void RahmenTest::Menuehilfe() {
+    Rahmenprobe p;
+    QVERIFY(QTest::qWaitForWindowActive(p.rahmen.get()));
+    QMenu* datei = p.rahmen->menuBar()->actions().at(0)->menu();
+    datei->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(datei));
+    QCOMPARE(Sichtbar(p),
+             QStringLiteral("Befehle für Dateioperationen(Öffnen, Speichern, Drucken...)"));
+    datei->setActiveAction(p.rahmen->Menuepunkt(24329));
+    QCOMPARE(Sichtbar(p), QStringLiteral("Neue Datei anlegen"));
+    datei->setActiveAction(p.rahmen->Menuepunkt(24340));
+    QCOMPARE(Sichtbar(p), QStringLiteral("Anwendung beenden"));
+    datei->hide();
+    QTRY_COMPARE(Sichtbar(p), QStringLiteral(" "));
+    QCOMPARE(p.rahmen->Statuszeile()->Anzeigetext(), QStringLiteral(" "));
+
+    QMenu* simulation = p.rahmen->menuBar()->actions().at(2)->menu();
+    simulation->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(simulation));
+    QCOMPARE(Sichtbar(p),
+             QStringLiteral("Simulation starten, Numerikparameter und Informationeditor"));
+    simulation->setActiveAction(p.rahmen->Menuepunkt(405));
+    QCOMPARE(p.rahmen->Statuszeile()->Anzeigetext(), QString()); // Neu zeichnen: kein Text
+    QCOMPARE(Sichtbar(p), QStringLiteral(" "));
+    simulation->setActiveAction(p.rahmen->Menuepunkt(403));
+    QCOMPARE(Sichtbar(p), QStringLiteral("Numerikparameter ändern"));
+    simulation->hide();
+
+    // Systemmenü eines Kindfensters (gesperrte Einträge werden nicht ausgewählt).
+    Aufzeichner* kind = NeuesKind(p);
+    QMenu* system = kind->systemMenu();
+    system->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(system));
+    QCOMPARE(Sichtbar(p), QStringLiteral("Aktives Fenster verändern"));
+    QStringList texte;
+    for (QAction* a : system->actions()) {
+        if (a->isSeparator() || !a->isEnabled()) continue;
+        system->setActiveAction(a);
+        texte << a->text() + QStringLiteral(" = ") + Sichtbar(p);
+    }
+    system->hide();
+    QCOMPARE(texte,
+             (QStringList{"&Verschieben = Aktives Kindfenster verschieben",
+                          "&Größe ändern = Größe des aktiven Kindfensters verändern",
+                          "Mi&nimieren = Aktives Kindfenster in Symbol wandeln",
+                          "Ma&ximieren = Aktives Kindfenster auf maximale Ausdehnung vergrößern",
+                          "&Schließen = Aktives Kindfenster schließen",
+                          "&Nächstes = Nächstes Kindfenster aktivieren"}));
+    kind->showMaximized();
+    system->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(system));
+    system->setActiveAction(system->actions().front());
+    QCOMPARE(Sichtbar(p), QStringLiteral("Vorherige Größe des aktiven Fensters wiederherstellen"));
+    system->hide();
+}
+
+void RahmenTest::MenuehilfeBeiMaximiertemKind() {
+    Rahmenprobe p;
+    QVERIFY(QTest::qWaitForWindowActive(p.rahmen.get()));
+    p.rahmen->Editor()->showMaximized();
+    QApplication::processEvents();
+    QVERIFY(p.rahmen->KindMaximiert());
+    for (int spalte = 0; spalte < 6; ++spalte) {
+        QMenu* menue = p.rahmen->menuBar()->actions().at(spalte)->menu();
+        menue->popup(QPoint(10, 10));
+        QVERIFY(QTest::qWaitForWindowExposed(menue));
+        QCOMPARE(Sichtbar(p), QString::fromStdString(HilfeText(1000 + spalte)));
+        menue->hide();
+    }
+    LegeBildAb(*p.rahmen, QStringLiteral("rahmen_maximiert"));
+}
+
+void RahmenTest::Fensterliste() {
+    Rahmenprobe p;
+    QVERIFY(QTest::qWaitForWindowActive(p.rahmen.get()));
+    Aufzeichner* kind = NeuesKind(p);
+    QMenu* fenster = p.rahmen->Fenstermenue();
+    fenster->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    const auto punkte = fenster->actions();
+    QCOMPARE(punkte.size(), 4 + 1 + 2);
+    QVERIFY(punkte.at(4)->isSeparator());
+    QCOMPARE(punkte.at(5)->text(), QStringLiteral("&1 Modell-Editor  -neu-"));
+    QCOMPARE(punkte.at(6)->text(), QStringLiteral("&2 Aufzeichner"));
+    QVERIFY(punkte.at(6)->isChecked());
+    fenster->setActiveAction(punkte.at(5));
+    QCOMPARE(Sichtbar(p), QStringLiteral("Dieses Fenster aktivieren"));
+    fenster->hide();
+    punkte.at(5)->trigger();
+    QCOMPARE(p.rahmen->Arbeitsbereich()->activeSubWindow(), p.rahmen->Editor());
+    Q_UNUSED(kind);
+    // Ein zweites Öffnen baut die Liste neu, ohne Doppel.
+    fenster->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    QCOMPARE(fenster->actions().size(), 7);
+    fenster->hide();
+}
+
+void RahmenTest::AlleSchliessenBehaeltDenEditor() {
+    Rahmenprobe p;
+    p.rahmen->FuehreAus(24338);
+    QCOMPARE(p.rahmen->Arbeitsbereich()->subWindowList().size(), 1);
+    NeuesKind(p);
+    NeuesKind(p);
+    QCOMPARE(p.rahmen->Arbeitsbereich()->subWindowList().size(), 3);
+    p.rahmen->FuehreAus(24338);
+    QApplication::processEvents();
+    const auto rest = p.rahmen->Arbeitsbereich()->subWindowList();
+    QCOMPARE(rest.size(), 1);
+    QCOMPARE(rest.front(), p.rahmen->Editor());
+    QVERIFY(p.rahmen->Editor()->isVisible());
+}
+
+void RahmenTest::TastenDesRahmens() {
+    Rahmenprobe p;
+    QVERIFY(QTest::qWaitForWindowActive(p.rahmen.get()));
+    // Minus der Zehnertastatur schließt das aktive Kindfenster; der Editor bleibt.
+    p.rahmen->Arbeitsbereich()->setActiveSubWindow(p.rahmen->Editor());
+    QTest::keyClick(p.rahmen.get(), Qt::Key_Minus, Qt::KeypadModifier);
+    QVERIFY(p.rahmen->Editor()->isVisible());
+    NeuesKind(p);
+    QTest::keyClick(p.rahmen.get(), Qt::Key_Minus, Qt::KeypadModifier);
+    QApplication::processEvents();
+    QCOMPARE(p.rahmen->Arbeitsbereich()->subWindowList().size(), 1);
+    // Das gewöhnliche Minus tut nichts.
+    NeuesKind(p);
+    QTest::keyClick(p.rahmen.get(), Qt::Key_Minus);
+    QCOMPARE(p.rahmen->Arbeitsbereich()->subWindowList().size(), 2);
+    // F12 zeigt das Startbild zehn Sekunden, auch aus dem Editor heraus.
+    p.rahmen->Editor()->widget()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    QCOMPARE(p.startbilder, std::vector<int>{10000});
+}
+
+void RahmenTest::SchliessenOhneAenderungFragtNicht() {
+    Rahmenprobe p;
+    QVERIFY(p.rahmen->close());
+    QVERIFY(p.meldung.Eintraege.empty());
+    QFile datei(QString::fromStdString(p.datei));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.readAll(), QByteArray("[START]\nVollbild=0\nSchwarzWeiss=0\nStatuszeile=1\n"
+                                         "Dezimalstellen=2\nRungeKutta=1\nZeigeDatum=0\n"));
+}
+
+void RahmenTest::SchliessenMitAenderung_data() {
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("geschlossen");
+    QTest::addColumn<int>("speicherdialoge");
+    QTest::addRow("Abbrechen") << int(MeldungAntwort::Abbrechen) << false << 0;
+    QTest::addRow("Nein") << int(MeldungAntwort::Nein) << true << 0;
+    QTest::addRow("Ja") << int(MeldungAntwort::Ja) << true << 1;
+}
+
+void RahmenTest::SchliessenMitAenderung() {
+    QFETCH(int, antwort);
+    QFETCH(bool, geschlossen);
+    QFETCH(int, speicherdialoge);
+    Rahmenprobe p;
+    p.einst.Geaendert = true;
+    p.meldung.Antworte(static_cast<MeldungAntwort>(antwort));
+    QCOMPARE(p.rahmen->close(), geschlossen);
+    QCOMPARE(p.rahmen->isVisible(), !geschlossen);
+    QCOMPARE(p.meldung.Eintraege.size(), std::size_t{1});
+    const auto& frage = p.meldung.Eintraege.front();
+    QCOMPARE(frage.Text, std::string("Modell wurde verändert! Speichern?"));
+    QCOMPARE(frage.Titel, std::string("Kelvora beenden"));
+    QCOMPARE(frage.Symbol, MeldungSymbol::Frage);
+    QCOMPARE(frage.Knoepfe, MeldungKnoepfe::JaNeinAbbrechen);
+    // Ja: unbenannt, also der Speicherdialog (hier abgebrochen); geschlossen wird trotzdem.
+    QCOMPARE(static_cast<int>(p.dateien.Aufrufe.size()), speicherdialoge);
+    QCOMPARE(QFile::exists(QString::fromStdString(p.datei)), geschlossen);
+}
+
+void RahmenTest::LadenBeimStartMitFehler() {
+    Rahmenprobe p;
+    p.rahmen->LadeBeimStart("gibt_es_nicht.dyn");
+    QCOMPARE(p.meldung.Eintraege.size(), std::size_t{1});
+    QCOMPARE(p.meldung.Eintraege[0].Text, std::string("InitError"));
+    QCOMPARE(p.meldung.Eintraege[0].Titel, std::string("Konstruktion öffnen"));
+    QCOMPARE(p.rahmen->Editor()->windowTitle(), QStringLiteral("Modell-Editor  -neu-"));
+    QVERIFY(p.einst.Unbenannt);
+}
+
+QTEST_MAIN(RahmenTest)
+#include "RahmenTest.moc"
