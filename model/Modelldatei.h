@@ -3,6 +3,7 @@
 // ohne Kopf; 16-Bit-Typnummern vor jedem Datensatz, Real48-Zahlen.
 
 #include "model/Modell.h"
+#include "platform/Meldung.h"
 
 #include <cstdint>
 #include <span>
@@ -23,6 +24,12 @@ enum StromStatus : int {
 // "Zugriffsfehler", "InitError", "ReadError", "SchreibFehler", "GetError", "PutError"
 const char* StromWort(int status);
 
+// Ein Fehler (Status nicht 0) als Box mit seinem Wort, ohne Symbol, Titel
+// "Konstruktion öffnen" nach dem Lesen, "Modell speichern" nach dem Schreiben.
+// Bei 0 geschieht nichts.
+void MeldeLesestatus(Meldung& meldung, int status);
+void MeldeSchreibstatus(Meldung& meldung, int status);
+
 // Liest die Datei. Bei Erfolg (0) ersetzt das gelesene Modell den Inhalt von ziel
 // (nach WandleKonstanten und Verknuepfe). Bei einem Fehler bleibt ziel unverändert:
 // eine unbrauchbare Datei liefert nie ein halbes Modell.
@@ -34,3 +41,7 @@ int LiesModellAusBytes(std::span<const std::uint8_t> bytes, Modell& ziel);
 int SchreibeModell(const std::string& dateiname, const ObjektListe& objekte,
                    const NumerikParameter& numerik);
 std::vector<std::uint8_t> ModellBytes(const ObjektListe& objekte, const NumerikParameter& numerik);
+// Die Bytes der Datei; leer, wenn der Strom einen Fehler hat (PutError bei einer
+// Klasse ohne Typnummer oder mehr Einträgen, als eine Liste der Datei fasst).
+std::vector<std::uint8_t> ModellBytes(const ObjektListe& objekte, const NumerikParameter& numerik,
+                                      int& status);

@@ -40,6 +40,11 @@ public:
     void WandleKonstanten();
     void Leere();
 
+    // Prüft die Verweise aller Objekte gegeneinander: jeder Verweis zeigt in die
+    // Liste und auf die richtige Art, jeder Pfeil und Fluss steht genau einmal in
+    // den Listen seiner Enden, jede Wolke gehört zu dem Fluss, der sie als Ende hat.
+    bool VerweiseStimmig() const;
+
     auto begin() const { return Objekte.begin(); }
     auto end() const { return Objekte.end(); }
 

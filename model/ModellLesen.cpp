@@ -1,0 +1,221 @@
+// Lesen der Modelldatei: je Datensatz eine Funktion, in der Reihenfolge der
+// Felder. Was die Datei nicht hält, bleibt beim Anfangswert des Konstruktors.
+// Jeder Fehler macht die Datei unbrauchbar; dann entsteht kein Modell.
+
+#include "model/Datenstrom.h"
+#include "model/Modelldatei.h"
+#include "model/Objekte.h"
+#include "model/Typnummern.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Ein Fehler im Aufbau der Datei (falsche Art, unmögliche Anzahl).
+void Aufbaufehler(Lesestrom& s) {
+    s.Fehler(StromGetError);
+}
+
+std::int16_t LiesAnzahl(Lesestrom& s, std::int16_t hoechstens) {
+    const std::int16_t n = s.LiesInt16();
+    if (n < 0 || n > hoechstens) Aufbaufehler(s);
+    return n;
+}
+
+// Verweiseinträge: 4 Bytes ohne Bedeutung, dann die Position.
+template <std::size_t N> void LiesVerweise(Lesestrom& s, std::array<Verweis, N>& liste) {
+    for (Verweis& v : liste) {
+        s.Ueberspringe(4);
+        v = Verweis{nullptr, s.LiesInt16()};
+    }
+}
+
+// Basisdatensatz, 426 Bytes (Typ 150, 153 und der Anfang jedes Objekts)
+void LiesBasis(Lesestrom& s, SimuObjekt& o) {
+    o.Breite = s.LiesInt16();
+    o.Hoehe = s.LiesInt16();
+    o.Name = s.LiesText(MaxNamenslaenge + 1);
+    o.Gleichung = s.LiesText(MaxGleichungslaenge + 1);
+    o.Rechteck.Links = s.LiesInt16();
+    o.Rechteck.Oben = s.LiesInt16();
+    o.Rechteck.Rechts = s.LiesInt16();
+    o.Rechteck.Unten = s.LiesInt16();
+    o.Definiert = s.LiesByte() != 0;
+    o.AnzahlWirkungen = LiesAnzahl(s, MaxPfeile);
+    o.AnzahlEingaenge = LiesAnzahl(s, MaxPfeile);
+    LiesVerweise(s, o.Wirkungen);
+    LiesVerweise(s, o.Eingaenge);
+}
+
+// Typ 151: Basis, Anzahl Zuflüsse, Anzahl Abflüsse, Abflüsse[5], Zuflüsse[5]
+std::unique_ptr<SimuObjekt> LiesZustand(Lesestrom& s) {
+    auto z = std::make_unique<ZustandObjekt>(0, 0, "");
+    LiesBasis(s, *z);
+    z->AnzahlZufluesse = LiesAnzahl(s, MaxFluesse);
+    z->AnzahlAbfluesse = LiesAnzahl(s, MaxFluesse);
+    LiesVerweise(s, z->Abfluesse);
+    LiesVerweise(s, z->Zufluesse);
+    return z;
+}
+
+// Typ 50 mit Tabellenpunkten (Typ 158: X, Y)
+std::unique_ptr<PunktListe> LiesPunktliste(Lesestrom& s) {
+    auto liste = std::make_unique<PunktListe>();
+    const std::int16_t n = LiesAnzahl(s, INT16_MAX);
+    liste->Limit = s.LiesInt16();
+    liste->Delta = s.LiesInt16();
+    for (int i = 0; i < n && s.Ok(); ++i) {
+        if (s.LiesInt16() != TypTabellenpunkt) {
+            if (s.Ok()) Aufbaufehler(s);
+            break;
+        }
+        Tabellenpunkt p;
+        p.X = s.LiesReal();
+        p.Y = s.LiesReal();
+        liste->Anhaengen(p);
+    }
+    return liste;
+}
+
+// Typ 152: Basis, Tabellenart, XMin, XMax, YMin, YMax, [Tabelle als Typdatensatz]
+std::unique_ptr<SimuObjekt> LiesWert(Lesestrom& s) {
+    auto w = std::make_unique<WertObjekt>(0, 0, "");
+    LiesBasis(s, *w);
+    w->Tabellenart = s.LiesByte();
+    if (w->Tabellenart > 2) Aufbaufehler(s);
+    w->XMin = s.LiesReal();
+    w->XMax = s.LiesReal();
+    w->YMin = s.LiesReal();
+    w->YMax = s.LiesReal();
+    if (w->Tabellenart != 0 && s.Ok()) {
+        const std::int16_t typ = s.LiesInt16();
+        if (typ == TypListe)
+            w->Tabelle = LiesPunktliste(s);
+        else if (typ != TypKeins && s.Ok())
+            Aufbaufehler(s);
+    }
+    return w;
+}
+
+// Typ 155: Basis, QuellIndex, SenkenIndex; Größe immer 40 × 30
+std::unique_ptr<SimuObjekt> LiesVentil(Lesestrom& s) {
+    auto v = std::make_unique<VentilObjekt>(0, 0, "", nullptr, nullptr);
+    LiesBasis(s, *v);
+    v->QuellIndex = s.LiesInt16();
+    v->SenkenIndex = s.LiesInt16();
+    v->Breite = 40;
+    v->Hoehe = 30;
+    v->VentilX = v->Rechteck.Links + v->Breite / 2;
+    v->VentilY = v->Rechteck.Oben + v->Hoehe / 2 - 16;
+    return v;
+}
+
+// Typ 154: Basis, FlussIndex
+std::unique_ptr<SimuObjekt> LiesWolke(Lesestrom& s) {
+    auto w = std::make_unique<Wolke>(0, 0);
+    LiesBasis(s, *w);
+    w->FlussIndex = s.LiesInt16();
+    w->Definiert = true;
+    return w;
+}
+
+// Typ 156: Basis, QuellIndex, ZielIndex
+std::unique_ptr<SimuObjekt> LiesPfeil(Lesestrom& s) {
+    auto p = std::make_unique<WirkPfeilObjekt>(nullptr, nullptr);
+    LiesBasis(s, *p);
+    p->QuellIndex = s.LiesInt16();
+    p->ZielIndex = s.LiesInt16();
+    return p;
+}
+
+// Typ 153: nur der Basisdatensatz
+std::unique_ptr<SimuObjekt> LiesKonst(Lesestrom& s) {
+    auto k = std::make_unique<KonstObjekt>(0, 0, "");
+    LiesBasis(s, *k);
+    return k;
+}
+
+// Ein Eintrag der Objektliste: nur Modellobjekte; alles andere ist ein Aufbaufehler.
+std::unique_ptr<SimuObjekt> LiesModellobjekt(Lesestrom& s) {
+    const std::int16_t typ = s.LiesInt16();
+    if (!s.Ok()) return nullptr;
+    switch (typ) {
+    case TypZustand:
+        return LiesZustand(s);
+    case TypWert:
+        return LiesWert(s);
+    case TypKonst:
+        return LiesKonst(s);
+    case TypWolke:
+        return LiesWolke(s);
+    case TypVentil:
+        return LiesVentil(s);
+    case TypPfeil:
+        return LiesPfeil(s);
+    default:
+        Aufbaufehler(s);
+        return nullptr;
+    }
+}
+
+// Typ 50 mit Modellobjekten
+void LiesObjektliste(Lesestrom& s, ObjektListe& liste) {
+    if (s.LiesInt16() != TypListe) {
+        Aufbaufehler(s);
+        return;
+    }
+    const std::int16_t n = LiesAnzahl(s, INT16_MAX);
+    liste.Limit = s.LiesInt16();
+    liste.Delta = s.LiesInt16();
+    for (int i = 0; i < n && s.Ok(); ++i) {
+        auto o = LiesModellobjekt(s);
+        if (s.Ok()) liste.Einfuegen(std::move(o));
+    }
+}
+
+// Typ 157: Startzeit, Endzeit, Dt, Speicherintervall, Euler, m, m Zeilen zu 256 Bytes
+void LiesNumerik(Lesestrom& s, NumerikParameter& n) {
+    if (s.LiesInt16() != TypNumerik) {
+        Aufbaufehler(s);
+        return;
+    }
+    n.Startzeit = s.LiesReal();
+    n.Endzeit = s.LiesReal();
+    n.Dt = s.LiesReal();
+    n.Speicherintervall = s.LiesReal();
+    n.Euler = s.LiesByte() != 0;
+    n.Maximum = 10.0;
+    const std::int16_t m = LiesAnzahl(s, INT16_MAX);
+    for (int i = 0; i < m && s.Ok(); ++i) n.ModellInfo.push_back(s.LiesText(256));
+}
+
+int LiesModellAus(ByteQuelle& quelle, Modell& ziel) {
+    Lesestrom s(quelle);
+    Modell neu;
+    LiesObjektliste(s, neu.Objekte);
+    LiesNumerik(s, neu.Numerik);
+    if (!s.Ok()) return s.Status();
+    neu.Objekte.WandleKonstanten();
+    for (const auto& o : neu.Objekte)
+        if (!o->Verknuepfe(neu.Objekte)) return StromGetError;
+    if (!neu.Objekte.VerweiseStimmig()) return StromGetError;
+    ziel = std::move(neu);
+    return StromOk;
+}
+
+} // namespace
+
+int LiesModellAusBytes(std::span<const std::uint8_t> bytes, Modell& ziel) {
+    SpeicherQuelle quelle(bytes);
+    return LiesModellAus(quelle, ziel);
+}
+
+int LiesModell(const std::string& dateiname, Modell& ziel) {
+    std::FILE* datei = std::fopen(dateiname.c_str(), "rb");
+    if (!datei) return StromInitError;
+    DateiQuelle quelle(datei);
+    const int status = LiesModellAus(quelle, ziel);
+    std::fclose(datei);
+    return status;
+}

@@ -1,0 +1,88 @@
+// Stimmigkeit der Verweise einer Objektliste: was eine gelesene Datei erfüllen
+// muss, damit Löschen und Simulation nie einem Zeiger aus der Liste folgen.
+
+#include "model/ObjektListe.h"
+#include "model/Objekte.h"
+#include "model/Verweisliste.h"
+
+#include <unordered_set>
+
+namespace {
+
+using Menge = std::unordered_set<const SimuObjekt*>;
+
+template <std::size_t N>
+int Vorkommen(const std::array<Verweis, N>& liste, std::int16_t anzahl, const SimuObjekt* o) {
+    int n = 0;
+    for (int i = 0; i < GueltigeAnzahl(anzahl, N); ++i)
+        if (liste[static_cast<std::size_t>(i)].Objekt == o) ++n;
+    return n;
+}
+
+template <std::size_t N> bool AnzahlPasst(std::int16_t anzahl) {
+    return anzahl >= 0 && anzahl <= static_cast<std::int16_t>(N);
+}
+
+// Jeder Eintrag: ein Objekt der Art T in der Liste, genau einmal eingetragen,
+// dessen Ende (per ende) der Besitzer ist.
+template <class T, std::size_t N, class Ende>
+bool ListeStimmt(const std::array<Verweis, N>& liste, std::int16_t anzahl,
+                 const SimuObjekt& besitzer, const Menge& menge, Ende ende) {
+    if (!AnzahlPasst<N>(anzahl)) return false;
+    for (int i = 0; i < anzahl; ++i) {
+        const SimuObjekt* o = liste[static_cast<std::size_t>(i)].Objekt;
+        if (!menge.contains(o)) return false;
+        const auto* t = dynamic_cast<const T*>(o);
+        if (!t || ende(*t) != &besitzer || Vorkommen(liste, anzahl, o) != 1) return false;
+    }
+    return true;
+}
+
+bool PfeilStimmt(const WirkPfeilObjekt& p, const Menge& menge) {
+    for (const SimuObjekt* ende : {p.Quelle, p.Ziel})
+        if (!menge.contains(ende) || ende->Art == ArtPfeil) return false;
+    return Vorkommen(p.Quelle->Wirkungen, p.Quelle->AnzahlWirkungen, &p) == 1 &&
+           Vorkommen(p.Ziel->Eingaenge, p.Ziel->AnzahlEingaenge, &p) == 1;
+}
+
+// Ein Flussende ist ein Zustand, der den Fluss führt, oder eine Wolke, die zu ihm gehört.
+bool FlussendeStimmt(const VentilObjekt& f, const SimuObjekt* ende, bool istQuelle,
+                     const Menge& menge) {
+    if (!menge.contains(ende)) return false;
+    if (const auto* z = dynamic_cast<const ZustandObjekt*>(ende))
+        return istQuelle ? Vorkommen(z->Abfluesse, z->AnzahlAbfluesse, &f) == 1
+                         : Vorkommen(z->Zufluesse, z->AnzahlZufluesse, &f) == 1;
+    if (const auto* w = dynamic_cast<const Wolke*>(ende)) return w->Fluss == &f;
+    return false;
+}
+
+bool ObjektStimmt(const SimuObjekt& o, const Menge& menge) {
+    const bool basis =
+        ListeStimmt<WirkPfeilObjekt>(o.Wirkungen, o.AnzahlWirkungen, o, menge,
+                                     [](const WirkPfeilObjekt& p) { return p.Quelle; }) &&
+        ListeStimmt<WirkPfeilObjekt>(o.Eingaenge, o.AnzahlEingaenge, o, menge,
+                                     [](const WirkPfeilObjekt& p) { return p.Ziel; });
+    if (!basis) return false;
+    if (const auto* z = dynamic_cast<const ZustandObjekt*>(&o))
+        return ListeStimmt<VentilObjekt>(z->Abfluesse, z->AnzahlAbfluesse, o, menge,
+                                         [](const VentilObjekt& f) { return f.Quelle; }) &&
+               ListeStimmt<VentilObjekt>(z->Zufluesse, z->AnzahlZufluesse, o, menge,
+                                         [](const VentilObjekt& f) { return f.Senke; });
+    if (const auto* f = dynamic_cast<const VentilObjekt*>(&o))
+        return FlussendeStimmt(*f, f->Quelle, true, menge) &&
+               FlussendeStimmt(*f, f->Senke, false, menge);
+    if (const auto* w = dynamic_cast<const Wolke*>(&o))
+        return menge.contains(w->Fluss) && (w->Fluss->Quelle == w || w->Fluss->Senke == w);
+    if (const auto* p = dynamic_cast<const WirkPfeilObjekt*>(&o)) return PfeilStimmt(*p, menge);
+    return true;
+}
+
+} // namespace
+
+bool ObjektListe::VerweiseStimmig() const {
+    Menge menge;
+    for (const auto& o : Objekte) menge.insert(o.get());
+    for (const auto& o : Objekte)
+        if (!ObjektStimmt(*o, menge)) return false;
+    return true;
+}
