@@ -68,8 +68,7 @@ bool LadeModell(Dateiumgebung& u, const std::string& dateiname) {
     Modell neu;
     int status = LiesModell(dateiname, neu);
     if (status != StromOk) {
-        u.Box.Zeige(StromWort(status), "Konstruktion öffnen", MeldungSymbol::Keins,
-                    MeldungKnoepfe::Ok);
+        MeldeLesestatus(u.Box, status);
         return false;
     }
     VergissObjekte(u.Einst);
@@ -92,8 +91,7 @@ void Speichern(Dateiumgebung& u) {
     const std::string& ziel = u.Einst.Dateipfad.empty() ? u.Einst.Dateiname : u.Einst.Dateipfad;
     int status = SchreibeModell(ziel, u.Aktuell.Objekte, u.Aktuell.Numerik);
     if (status != StromOk) {
-        u.Box.Zeige(StromWort(status), "Modell speichern", MeldungSymbol::Keins,
-                    MeldungKnoepfe::Ok);
+        MeldeSchreibstatus(u.Box, status);
         return;
     }
     u.Einst.Geaendert = false;
