@@ -8,6 +8,7 @@
 #include "platform/ui/QtMeldung.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 int StarteKelvora(int argc, char** argv) {
     QApplication programm(argc, argv);
@@ -24,6 +25,13 @@ int StarteKelvora(int argc, char** argv) {
     QtDateiauswahl auswahl;
     KelvoraWindow rahmen(einstellungen, meldung, auswahl, datei);
     rahmen.show();
+#ifndef QT_NO_SESSIONMANAGER
+    // Beim Abmelden fragt der Rahmen wie beim Schließen; Abbrechen hält die Sitzung an.
+    QObject::connect(&programm, &QGuiApplication::commitDataRequest, &rahmen,
+                     [&rahmen](QSessionManager& sitzung) {
+                         if (sitzung.allowsInteraction() && !rahmen.close()) sitzung.cancel();
+                     });
+#endif
     // Ein Argument nennt die Modelldatei; weitere zählen nicht.
     const QStringList argumente = QApplication::arguments();
     if (argumente.size() > 1) rahmen.LadeBeimStart(argumente.at(1).toStdString());

@@ -53,10 +53,13 @@ void XSpeedBar::LegeKnoepfeAn() {
 
 bool XSpeedBar::eventFilter(QObject* objekt, QEvent* ereignis) {
     auto* knopf = qobject_cast<SpeedButton*>(objekt);
-    if (knopf != nullptr && status_) {
+    const bool maus = ereignis->type() == QEvent::MouseButtonPress ||
+                      ereignis->type() == QEvent::MouseButtonRelease;
+    if (knopf != nullptr && status_ && maus &&
+        static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
         if (ereignis->type() == QEvent::MouseButtonPress)
             status_->SetzeText(QString::fromStdString(HilfeText(knopf->Id())));
-        else if (ereignis->type() == QEvent::MouseButtonRelease)
+        else
             status_->SetzeText(std::nullopt);
     }
     return QWidget::eventFilter(objekt, ereignis);
