@@ -3,19 +3,40 @@
 #include <QFontMetrics>
 #include <QPolygon>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
-QColor NachQColor(Farbe f) { return QColor(f.R, f.G, f.B); }
+QColor NachQColor(Farbe f) {
+    return QColor(f.R, f.G, f.B);
+}
 
-QPen NachQPen(const Stift& s) {
+QPen NachQPen(const Stift& s, QColor farbe) {
     if (s.Art == Linienart::Keine) return QPen(Qt::NoPen);
-    QPen p(NachQColor(s.Farbe_));
-    p.setWidth(s.Breite < 1 ? 1 : s.Breite);
+    QPen p(farbe);
+    p.setWidth(std::max(s.Breite, 1));
     switch (s.Art) {
-    case Linienart::Gepunktet: p.setStyle(Qt::DotLine); break;
-    case Linienart::Gestrichelt: p.setStyle(Qt::DashLine); break;
-    case Linienart::StrichPunkt: p.setStyle(Qt::DashDotLine); break;
-    default: p.setStyle(Qt::SolidLine); break;
+    case Linienart::Gepunktet:
+        p.setStyle(Qt::DotLine);
+        break;
+    case Linienart::Gestrichelt:
+        p.setStyle(Qt::DashLine);
+        break;
+    case Linienart::StrichPunkt:
+        p.setStyle(Qt::DashDotLine);
+        break;
+    default:
+        p.setStyle(Qt::SolidLine);
+        break;
+    }
+    if (s.Breite <= 1) {
+        // Flache Enden lassen bei dünnen Linien den letzten Punkt aus, wie LineTo.
+        p.setCapStyle(Qt::FlatCap);
+        p.setJoinStyle(Qt::MiterJoin);
+    } else {
+        p.setCapStyle(Qt::RoundCap);
+        p.setJoinStyle(Qt::RoundJoin);
     }
     return p;
 }
@@ -27,45 +48,93 @@ QPolygon NachQPolygon(const std::vector<Punkt>& punkte) {
     return poly;
 }
 
-// Kasten mit ausschließlichem rechten/unteren Rand → QRect.
-QRect NachQRect(const Kasten& k) {
-    return QRect(QPoint(k.Links, k.Oben), QPoint(k.Rechts - 1, k.Unten - 1));
+Kasten Normiert(Kasten k) {
+    if (k.Rechts < k.Links) std::swap(k.Links, k.Rechts);
+    if (k.Unten < k.Oben) std::swap(k.Oben, k.Unten);
+    return k;
+}
+
+// Flächen (Füllen, Beschneiden, Text): genau die Pixel Links..Rechts-1, Oben..Unten-1.
+QRect FlaechenRect(const Kasten& k) {
+    return QRect(k.Links, k.Oben, k.Rechts - k.Links, k.Unten - k.Oben);
+}
+
+// Umrissene Figuren: Qt zeichnet den Umriss von QRect(x, y, b, h) über b + 1 Pixel,
+// deshalb eins weniger, damit die Figur in Links..Rechts-1 liegt.
+QRect FigurRect(const Kasten& k) {
+    return QRect(k.Links, k.Oben, k.Rechts - k.Links - 1, k.Unten - k.Oben - 1);
 }
 
 } // namespace
 
 QtZeichenflaeche::QtZeichenflaeche(QPainter& maler) : maler_(maler) {
-    maler_.setPen(NachQPen(stift_));
-    maler_.setBrush(NachQColor(pinsel_.Farbe_));
-    maler_.setFont(NachQFont(Schrift{}));
-    maler_.setBackgroundMode(Qt::OpaqueMode);
     maler_.setBackground(Qt::white);
+    StiftUndPinselAnwenden();
+    SetzeSchrift(schrift_);
 }
 
 QFont QtZeichenflaeche::NachQFont(const Schrift& s) {
     QFont f(QString::fromStdString(s.Name));
-    f.setPixelSize(s.Hoehe > 0 ? s.Hoehe : 1);
-    f.setWeight(s.Gewicht >= 700 ? QFont::Bold : QFont::Normal);
+    f.setPixelSize(std::max(s.Hoehe, 1));
+    f.setWeight(static_cast<QFont::Weight>(std::clamp(s.Gewicht, 100, 900)));
     f.setStyleHint(QFont::SansSerif);
     return f;
 }
 
+void QtZeichenflaeche::StiftUndPinselAnwenden() {
+    // Der deckende Modus des Malers verschiebt Ellipsen um ein Pixel; er gilt hier
+    // nur für die Lücken unterbrochener Linien, Text füllt seinen Hintergrund selbst.
+    const bool unterbrochen =
+        stift_.Art != Linienart::Durchgezogen && stift_.Art != Linienart::Keine;
+    maler_.setBackgroundMode(deckend_ && unterbrochen ? Qt::OpaqueMode : Qt::TransparentMode);
+    if (invertierend_) {
+        // Differenz mit Weiß kehrt jede Farbe um; zweimal gezeichnet ist alles wie vorher.
+        maler_.setCompositionMode(QPainter::CompositionMode_Difference);
+        maler_.setPen(NachQPen(stift_, Qt::white));
+        maler_.setBrush(Qt::NoBrush);
+        return;
+    }
+    maler_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    maler_.setPen(NachQPen(stift_, NachQColor(stift_.Farbe_)));
+    maler_.setBrush(pinsel_.Hohl ? QBrush(Qt::NoBrush) : QBrush(NachQColor(pinsel_.Farbe_)));
+}
+
 void QtZeichenflaeche::SetzeStift(const Stift& stift) {
     stift_ = stift;
-    maler_.setPen(NachQPen(stift));
+    StiftUndPinselAnwenden();
 }
 
 void QtZeichenflaeche::SetzePinsel(const Pinsel& pinsel) {
     pinsel_ = pinsel;
-    maler_.setBrush(pinsel.Hohl ? QBrush(Qt::NoBrush) : QBrush(NachQColor(pinsel.Farbe_)));
+    StiftUndPinselAnwenden();
 }
 
-void QtZeichenflaeche::SetzeSchrift(const Schrift& schrift) { maler_.setFont(NachQFont(schrift)); }
-
-void QtZeichenflaeche::SetzeTextfarbe(Farbe farbe) { textfarbe_ = farbe; }
+void QtZeichenflaeche::SetzeSchrift(const Schrift& schrift) {
+    schrift_ = schrift;
+    // Symbole wechseln ständig zwischen denselben zwei, drei Schriften.
+    for (const auto& [s, f] : schriften_) {
+        if (s == schrift) {
+            maler_.setFont(f);
+            return;
+        }
+    }
+    QFont f = NachQFont(schrift);
+    // Ohne Kantenglättung des Malers auch ohne geglättete Schrift (etwa, damit
+    // weißes Übermalen keine Spur lässt).
+    if (!maler_.testRenderHint(QPainter::TextAntialiasing)) f.setStyleStrategy(QFont::NoAntialias);
+    if (schriften_.size() >= 8) schriften_.erase(schriften_.begin());
+    schriften_.emplace_back(schrift, f);
+    maler_.setFont(f);
+}
 
 void QtZeichenflaeche::SetzeHintergrundTransparent(bool transparent) {
-    maler_.setBackgroundMode(transparent ? Qt::TransparentMode : Qt::OpaqueMode);
+    deckend_ = !transparent;
+    StiftUndPinselAnwenden();
+}
+
+void QtZeichenflaeche::SetzeInvertierend(bool invertierend) {
+    invertierend_ = invertierend;
+    StiftUndPinselAnwenden();
 }
 
 void QtZeichenflaeche::Linie(Punkt von, Punkt bis) {
@@ -73,41 +142,70 @@ void QtZeichenflaeche::Linie(Punkt von, Punkt bis) {
 }
 
 void QtZeichenflaeche::Polylinie(const std::vector<Punkt>& punkte) {
+    if (punkte.size() < 2) return;
     maler_.drawPolyline(NachQPolygon(punkte));
 }
 
-void QtZeichenflaeche::Rechteck(const Kasten& k) { maler_.drawRect(NachQRect(k)); }
+void QtZeichenflaeche::Rechteck(const Kasten& kasten) {
+    const Kasten k = Normiert(kasten);
+    if (k.Rechts == k.Links || k.Unten == k.Oben) return;
+    maler_.drawRect(FigurRect(k));
+}
 
-void QtZeichenflaeche::Ellipse(const Kasten& k) { maler_.drawEllipse(NachQRect(k)); }
+void QtZeichenflaeche::Ellipse(const Kasten& kasten) {
+    const Kasten k = Normiert(kasten);
+    if (k.Rechts == k.Links || k.Unten == k.Oben) return;
+    maler_.drawEllipse(FigurRect(k));
+}
 
 void QtZeichenflaeche::Polygon(const std::vector<Punkt>& punkte) {
+    if (punkte.size() < 2) return;
     maler_.drawPolygon(NachQPolygon(punkte));
 }
 
-void QtZeichenflaeche::Text(const Kasten& k, const std::string& text, TextAusrichtung ausrichtung,
-                            bool senkrechtMittig) {
-    int flags = Qt::TextSingleLine | Qt::TextDontClip;
-    flags |= ausrichtung == TextAusrichtung::Links    ? Qt::AlignLeft
-             : ausrichtung == TextAusrichtung::Mitte ? Qt::AlignHCenter
-                                                      : Qt::AlignRight;
-    flags |= senkrechtMittig ? Qt::AlignVCenter : Qt::AlignTop;
-    const QPen alt = maler_.pen();
+// Wie DrawText mit einer Zeile: x = (links + rechts - breite) / 2 bei Mitte,
+// y = (oben + unten - zeichenhöhe) / 2 bei senkrecht mittig; der Kasten schneidet nicht.
+void QtZeichenflaeche::Text(const Kasten& kasten, const std::string& text,
+                            TextAusrichtung ausrichtung, bool senkrechtMittig) {
+    const Kasten k = Normiert(kasten);
+    const QString qtext = QString::fromStdString(text);
+    const QFontMetrics m = maler_.fontMetrics();
+    const int breite = m.horizontalAdvance(qtext);
+    const int x = ausrichtung == TextAusrichtung::Links   ? k.Links
+                  : ausrichtung == TextAusrichtung::Mitte ? (k.Links + k.Rechts - breite) / 2
+                                                          : k.Rechts - breite;
+    const int y = senkrechtMittig ? (k.Oben + k.Unten - m.height()) / 2 : k.Oben;
+
+    // Text folgt der Textfarbe, nicht dem Stift, und wird nie invertierend gezeichnet.
+    const QPen stift = maler_.pen();
+    const auto modus = maler_.compositionMode();
+    const auto hintergrund = maler_.backgroundMode();
+    maler_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    maler_.setBackgroundMode(Qt::TransparentMode);
+    if (deckend_) maler_.fillRect(QRect(x, y, breite, m.height()), Qt::white);
     maler_.setPen(NachQColor(textfarbe_));
-    maler_.drawText(QRect(k.Links, k.Oben, k.Rechts - k.Links, k.Unten - k.Oben), flags,
-                    QString::fromStdString(text));
-    maler_.setPen(alt);
+    maler_.drawText(QPoint(x, y + m.ascent()), qtext);
+    maler_.setPen(stift);
+    maler_.setCompositionMode(modus);
+    maler_.setBackgroundMode(hintergrund);
 }
 
 int QtZeichenflaeche::TextBreite(const std::string& text) {
-    return QFontMetrics(maler_.font()).horizontalAdvance(QString::fromStdString(text));
+    return maler_.fontMetrics().horizontalAdvance(QString::fromStdString(text));
 }
 
 int QtZeichenflaeche::Zeilenhoehe() {
-    const QFontMetrics m(maler_.font());
-    return m.height() + m.leading();
+    const QFontMetrics m = maler_.fontMetrics();
+    return m.height() + std::max(m.leading(), 0);
 }
 
-void QtZeichenflaeche::Beschneide(const Kasten& k) { maler_.setClipRect(NachQRect(k)); }
+void QtZeichenflaeche::Beschneide(const Kasten& k) {
+    maler_.setClipRect(FlaechenRect(Normiert(k)), Qt::ReplaceClip);
+}
+
+void QtZeichenflaeche::HebeBeschneidungAuf() {
+    maler_.setClipping(false);
+}
 
 void QtZeichenflaeche::SetzeUrsprung(Punkt ursprung) {
     maler_.translate(ursprung_.X - ursprung.X, ursprung_.Y - ursprung.Y);
@@ -115,8 +213,8 @@ void QtZeichenflaeche::SetzeUrsprung(Punkt ursprung) {
 }
 
 void QtZeichenflaeche::Invertiere(const Kasten& k) {
-    const auto alt = maler_.compositionMode();
-    maler_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    maler_.fillRect(NachQRect(k), Qt::white);
-    maler_.setCompositionMode(alt);
+    maler_.save();
+    maler_.setCompositionMode(QPainter::CompositionMode_Difference);
+    maler_.fillRect(FlaechenRect(Normiert(k)), Qt::white);
+    maler_.restore();
 }
