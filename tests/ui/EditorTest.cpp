@@ -5,6 +5,7 @@
 #include "editor/ui/ModellWindow.h"
 #include "editor/ui/Werkzeugbilder.h"
 #include "editor/ui/Werkzeugleiste.h"
+#include "model/Objekte.h"
 #include "platform/ui/Systemmenue.h"
 
 #include <QMdiArea>
@@ -25,6 +26,7 @@ private slots:
     void ZeigerDesWerkzeugs();
     void Modellkoordinaten_data();
     void Modellkoordinaten();
+    void ZeichnetMitDemRollstand();
 };
 
 void EditorTest::LaesstSichNichtSchliessen() {
@@ -157,6 +159,35 @@ void EditorTest::Modellkoordinaten() {
     QCOMPARE(bereich->Rollstand(), rollstand);
     const Punkt punkt = bereich->Modellpunkt(client);
     QCOMPARE(QPoint(punkt.X, punkt.Y), modell);
+}
+
+namespace {
+// Linke obere Ecke der blauen Pixel (Zustände zeichnen blau), (-1, -1) ohne.
+QPoint ErstesBlau(const QImage& bild) {
+    QPoint ecke(-1, -1);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y) == QColor(0, 0, 255)) {
+                if (ecke.x() < 0 || x < ecke.x()) ecke.setX(x);
+                if (ecke.y() < 0 || y < ecke.y()) ecke.setY(y);
+            }
+    return ecke;
+}
+} // namespace
+
+void EditorTest::ZeichnetMitDemRollstand() {
+    Rahmenprobe p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.rahmen.get()));
+    ModellEditor* editor = p.rahmen->Editor();
+    auto* zustand = editor->AktuellesModell().Objekte.Einfuegen(
+        std::make_unique<ZustandObjekt>(200, 150, "Bestand"));
+    const Kasten k = zustand->HoleRechteck();
+    ModellWindow* bereich = editor->Zeichenbereich();
+    editor->ZeichneNeu();
+    QCOMPARE(ErstesBlau(bereich->viewport()->grab().toImage()), QPoint(k.Links, k.Oben));
+    bereich->RolleZu(2, 1);
+    QCOMPARE(ErstesBlau(bereich->viewport()->grab().toImage()), QPoint(k.Links - 30, k.Oben - 15));
+    LegeBildAb(*editor, QStringLiteral("editor_gerollt"));
 }
 
 QTEST_MAIN(EditorTest)
