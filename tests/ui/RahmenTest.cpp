@@ -1,9 +1,11 @@
 #include "Rahmenhilfe.h"
 
 #include "app/ui/Ressourcen.h"
+#include "app/ui/Startbild.h"
 #include "app/ui/StatusWindow.h"
 #include "app/ui/XSpeedBar.h"
 #include "editor/ui/ModellEditor.h"
+#include "model/Modelldatei.h"
 #include "platform/ui/Befehlsziel.h"
 
 #include <QFile>
@@ -81,6 +83,8 @@ private slots:
     void SchliessenMitAenderung_data();
     void SchliessenMitAenderung();
     void LadenBeimStartMitFehler();
+    void LadenBeimStart();
+    void StartbildMittigOhneRahmen();
 };
 
 void RahmenTest::FensterTitelUndLage() {
@@ -451,6 +455,33 @@ void RahmenTest::LadenBeimStartMitFehler() {
     QCOMPARE(p.meldung.Eintraege[0].Titel, std::string("Konstruktion öffnen"));
     QCOMPARE(p.rahmen->Editor()->windowTitle(), QStringLiteral("Modell-Editor  -neu-"));
     QVERIFY(p.einst.Unbenannt);
+}
+
+void RahmenTest::LadenBeimStart() {
+    Rahmenprobe p;
+    Modell modell;
+    modell.Numerik.Endzeit = 12.0;
+    const QString pfad = p.verzeichnis.filePath(QStringLiteral("Start.DYN"));
+    QCOMPARE(SchreibeModell(pfad.toStdString(), modell.Objekte, modell.Numerik), 0);
+    p.einst.Geaendert = true;
+    p.rahmen->LadeBeimStart(pfad.toStdString());
+    QVERIFY(p.meldung.Eintraege.empty());
+    QCOMPARE(p.rahmen->Editor()->AktuellesModell().Numerik.Endzeit, 12.0);
+    QCOMPARE(p.rahmen->Editor()->windowTitle(),
+             QStringLiteral("Modell-Editor - ") + pfad.toLower());
+    QVERIFY(!p.einst.Geaendert);
+    QVERIFY(!p.einst.Unbenannt);
+}
+
+void RahmenTest::StartbildMittigOhneRahmen() {
+    auto bild = BaueStartbild();
+    QVERIFY(bild != nullptr);
+    QVERIFY(bild->windowFlags() & Qt::FramelessWindowHint);
+    const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(bild->size(), QSize(360, 200));
+    QCOMPARE(bild->pos(), QPoint(schirm.x() + (schirm.width() - 360) / 2,
+                                 schirm.y() + (schirm.height() - 200) / 2));
+    LegeBildAb(*bild, QStringLiteral("startbild"));
 }
 
 QTEST_MAIN(RahmenTest)
