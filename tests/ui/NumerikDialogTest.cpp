@@ -61,6 +61,7 @@ void NumerikDialogTest::ElementeUndAnfangswerte() {
     QCOMPARE(
         beschriftungen,
         (QStringList{"Startzeit :", "Endzeit :", "Zeitintervall dt :", "Speicherintervall :"}));
+    LegeBildAb(d, QStringLiteral("numerikdialog"));
     n.Euler = true;
     NumerikDialog d2(n, m);
     QVERIFY(qobject_cast<QRadioButton*>(d2.Element(100))->isChecked());
