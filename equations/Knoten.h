@@ -1,0 +1,35 @@
+#pragma once
+// Knoten des Ausdrucksbaums, wie der Parser ihn baut. Berechne wertet ihn
+// Knoten für Knoten aus; Auswerten nutzt daneben die verdichtete Form
+// (Schnellprogramm.h) und fällt bei einem Fehler auf diesen Baum zurück.
+
+#include "equations/Symboleintrag.h"
+#include "model/Tabellenpunkt.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct Knoten {
+    SymbolArt Art = SymbolArt::Unbekannt;
+    // Eingebaute Funktionen und Variablen: ihr Eintrag (lebt so lange wie der
+    // Uebersetzer). Bei Modellvariablen nur während der Übersetzung gültig,
+    // denn LeereModellvariablen löscht die Einträge; ausgewertet wird über
+    // WertVerweis.
+    const Symboleintrag* Eintrag = nullptr;
+    double Wert = 0.0;                      // Zahl
+    const double* WertVerweis = nullptr;    // Variable, Modellvariable
+    Vergleich Relation = Vergleich::Gleich; // Wenn
+
+    // Plus … Hoch: Links = [0], Rechts = [1]; Negation: Operand = [0];
+    // Funktionen: Argumente in Textreihenfolge; Wenn: a, b, Dann, Sonst;
+    // Tabellenfunktion: x; Verzoegerung: Verzögerung, Anfangswert.
+    std::array<std::unique_ptr<Knoten>, 4> Argument;
+
+    const PunktListe* Punkte = nullptr;           // Tabellenfunktion
+    std::unique_ptr<PunktListe> EigenePunkte;     // aus dem Text gelesen
+    const std::vector<double>* Verlauf = nullptr; // Verzoegerung
+
+    std::int32_t Hoehe = 1; // Höhe des Teilbaums, begrenzt die Rekursion
+};

@@ -1,0 +1,157 @@
+// Parser: rekursiver Abstieg über die Symbole des Scanners, eine Funktion je
+// Regel. Nach dem ersten Fehler läuft kein Schritt mehr; was gebaut war, wird
+// verworfen.
+
+#include "equations/Gleichungsbaum.h"
+#include "equations/Schachtelung.h"
+#include "equations/Uebersetzer.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+bool GueltigeArt(SymbolArt art) {
+    switch (art) {
+    case SymbolArt::Unbekannt:
+    case SymbolArt::Ende:
+    case SymbolArt::KlammerAuf:
+    case SymbolArt::KlammerZu:
+    case SymbolArt::Semikolon:
+        return false;
+    default:
+        return static_cast<int>(art) <= static_cast<int>(SymbolArt::Verzoegerung);
+    }
+}
+
+bool ArtenGueltig(const Knoten& k) {
+    if (!GueltigeArt(k.Art)) return false;
+    for (const auto& arg : k.Argument)
+        if (arg && !ArtenGueltig(*arg)) return false;
+    return true;
+}
+
+} // namespace
+
+// Equation = Expression, dann das Ende des Texts.
+std::unique_ptr<Ausdrucksbaum> Uebersetzer::Uebersetze(std::string_view text,
+                                                       const PunktListe* tabelle) {
+    ExterneTabelle = tabelle;
+    SetzeFehler(0);
+    verschachtelung_ = 0;
+    // Auch ein leerer Text zeigt nicht mehr auf die Stelle der vorigen Übersetzung.
+    SymbolPosition = 0;
+    if (text.substr(0, text.find('\0')).empty()) {
+        SetzeFehler(10);
+        return nullptr;
+    }
+    StarteScanner(text);
+    std::unique_ptr<Knoten> wurzel = MakeExpression();
+    if (AktuellesSymbol.Art != SymbolArt::Ende) SetzeFehler(7);
+    if (Fehler) return nullptr;
+    auto baum = std::make_unique<Gleichungsbaum>();
+    baum->Wurzel = std::move(wurzel);
+    baum->Programm.Baue(*baum->Wurzel);
+    return baum;
+}
+
+void Uebersetzer::LoescheBaum(std::unique_ptr<Ausdrucksbaum>& baum) {
+    if (!baum) return;
+    const auto& g = static_cast<const Gleichungsbaum&>(*baum);
+    if (g.Wurzel && !ArtenGueltig(*g.Wurzel)) InternerFehler("Interner Fehler: 21", "Lösche Baum");
+    baum.reset();
+}
+
+std::unique_ptr<Knoten> Uebersetzer::NewNode() {
+    std::unique_ptr<Knoten> knoten(new (std::nothrow) Knoten);
+    if (!knoten) InternerFehler("Interner Fehler 20: Kein Speicher", "NewNode");
+    return knoten;
+}
+
+std::unique_ptr<Knoten> Uebersetzer::BaueSymbol() {
+    if (Fehler) InternerFehler("Interner Fehler : 22", "BaueSymbol");
+    static const double null = 0.0;
+    auto knoten = NewNode();
+    knoten->Art = AktuellesSymbol.Art;
+    knoten->Eintrag = AktuellesSymbol.Eintrag;
+    knoten->Wert = AktuellesSymbol.Wert;
+    if (const Symboleintrag* e = AktuellesSymbol.Eintrag) {
+        if (e->Art == SymbolArt::Variable) knoten->WertVerweis = &e->Wert;
+        if (e->Art == SymbolArt::Modellvariable)
+            knoten->WertVerweis = e->WertVerweis != nullptr ? e->WertVerweis : &null;
+    }
+    LiesSymbol();
+    return knoten;
+}
+
+void Uebersetzer::Erwarte(SymbolArt art, std::uint8_t code) {
+    if (AktuellesSymbol.Art == art) {
+        if (!Fehler) LiesSymbol();
+    } else {
+        SetzeFehler(code);
+    }
+}
+
+// Höhe des fertigen Knotens; zu tief ist Fehler 14 (schützt den Stapel).
+bool Uebersetzer::Begrenze(Knoten& knoten) {
+    std::int32_t hoehe = 0;
+    for (const auto& arg : knoten.Argument)
+        if (arg) hoehe = std::max(hoehe, arg->Hoehe);
+    knoten.Hoehe = hoehe + 1;
+    if (knoten.Hoehe <= MaxHoehe) return true;
+    SetzeFehler(FehlerZuTief);
+    return false;
+}
+
+// Expression = Term { ("+" | "-") Term }
+std::unique_ptr<Knoten> Uebersetzer::MakeExpression() {
+    if (Fehler) return nullptr;
+    auto links = MakeTerm();
+    while (!Fehler &&
+           (AktuellesSymbol.Art == SymbolArt::Plus || AktuellesSymbol.Art == SymbolArt::Minus)) {
+        auto knoten = BaueSymbol();
+        knoten->Argument[0] = std::move(links);
+        if (Fehler) return nullptr;
+        knoten->Argument[1] = MakeTerm();
+        if (Fehler || !Begrenze(*knoten)) return nullptr;
+        links = std::move(knoten);
+    }
+    if (Fehler) return nullptr;
+    return links;
+}
+
+// Term = Factor { ("*" | "/") Factor }
+std::unique_ptr<Knoten> Uebersetzer::MakeTerm() {
+    if (Fehler) return nullptr;
+    auto links = MakeFactor();
+    while (!Fehler &&
+           (AktuellesSymbol.Art == SymbolArt::Mal || AktuellesSymbol.Art == SymbolArt::Durch)) {
+        auto knoten = BaueSymbol();
+        knoten->Argument[0] = std::move(links);
+        if (Fehler) return nullptr;
+        knoten->Argument[1] = MakeFactor();
+        if (Fehler || !Begrenze(*knoten)) return nullptr;
+        links = std::move(knoten);
+    }
+    if (Fehler) return nullptr;
+    return links;
+}
+
+// Factor = Primary [ "^" Factor ]   (rechtsassoziativ)
+std::unique_ptr<Knoten> Uebersetzer::MakeFactor() {
+    if (Fehler) return nullptr;
+    const Schachtelung tiefe(verschachtelung_);
+    if (verschachtelung_ > MaxVerschachtelung) {
+        SetzeFehler(FehlerZuTief);
+        return nullptr;
+    }
+    auto links = MakePrimary();
+    if (Fehler) return nullptr;
+    if (AktuellesSymbol.Art != SymbolArt::Hoch) return links;
+    auto knoten = BaueSymbol();
+    knoten->Argument[0] = std::move(links);
+    if (Fehler) return nullptr;
+    knoten->Argument[1] = MakeFactor();
+    if (Fehler || !Begrenze(*knoten)) return nullptr;
+    return knoten;
+}

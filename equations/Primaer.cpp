@@ -1,0 +1,210 @@
+// Primary: Klammer, Negation, Zahl, Name und die Aufrufe der eingebauten
+// Funktionen. Argumente von Funktion3/4, Vergleichsoperanden, das Argument der
+// Tabellenfunktion und der Anfangswert von ALTERWERT sind Primaries.
+
+#include "equations/Knoten.h"
+#include "equations/Schachtelung.h"
+#include "equations/Uebersetzer.h"
+
+std::unique_ptr<Knoten> Uebersetzer::MakePrimary() {
+    if (Fehler) {
+        // Kein Programmende: der Aufrufer bekommt keinen Baum.
+        meldung_.Zeige("Interner Fehler: 23", "MakePrimary", MeldungSymbol::Keins,
+                       MeldungKnoepfe::Ok);
+        return nullptr;
+    }
+    const Schachtelung tiefe(verschachtelung_);
+    if (verschachtelung_ > MaxVerschachtelung) {
+        SetzeFehler(FehlerZuTief);
+        return nullptr;
+    }
+    switch (AktuellesSymbol.Art) {
+    case SymbolArt::KlammerAuf: {
+        // "(" Expression ")" — die Klammern hinterlassen keinen Knoten.
+        LiesSymbol();
+        if (Fehler) return nullptr;
+        auto teil = MakeExpression();
+        if (Fehler) return nullptr;
+        Erwarte(SymbolArt::KlammerZu, 4);
+        if (Fehler) return nullptr;
+        return teil;
+    }
+    case SymbolArt::Minus: {
+        // "-" Primary — bindet stärker als "^": -2^2 ist (-2)^2.
+        auto knoten = BaueSymbol();
+        knoten->Art = SymbolArt::Negation;
+        if (Fehler) return nullptr;
+        knoten->Argument[0] = MakePrimary();
+        if (Fehler || !Begrenze(*knoten)) return nullptr;
+        return knoten;
+    }
+    case SymbolArt::Zahl:
+    case SymbolArt::Variable:
+    case SymbolArt::Modellvariable: {
+        auto knoten = BaueSymbol();
+        if (Fehler) return nullptr;
+        return knoten;
+    }
+    case SymbolArt::Funktion1:
+    case SymbolArt::Funktion2: {
+        // Funktion1 "(" Expression ")" | Funktion2 "(" Expression ";" Expression ")"
+        const int anzahl = AktuellesSymbol.Art == SymbolArt::Funktion1 ? 1 : 2;
+        auto knoten = BaueSymbol();
+        if (Fehler) return nullptr;
+        Erwarte(SymbolArt::KlammerAuf, 3);
+        if (Fehler) return nullptr;
+        for (int i = 0; i < anzahl; ++i) {
+            if (i > 0) {
+                Erwarte(SymbolArt::Semikolon, 5);
+                if (Fehler) return nullptr;
+            }
+            knoten->Argument[static_cast<std::size_t>(i)] = MakeExpression();
+            if (Fehler) return nullptr;
+        }
+        Erwarte(SymbolArt::KlammerZu, 4);
+        if (Fehler || !Begrenze(*knoten)) return nullptr;
+        return knoten;
+    }
+    case SymbolArt::Funktion3:
+    case SymbolArt::Funktion4: {
+        // Funktion3/4 "(" Primary { ";" Primary } ")"
+        const int anzahl = AktuellesSymbol.Art == SymbolArt::Funktion3 ? 3 : 4;
+        auto knoten = BaueSymbol();
+        if (Fehler) return nullptr;
+        Erwarte(SymbolArt::KlammerAuf, 3);
+        if (Fehler) return nullptr;
+        for (int i = 0; i < anzahl; ++i) {
+            if (i > 0) {
+                Erwarte(SymbolArt::Semikolon, 5);
+                if (Fehler) return nullptr;
+            }
+            knoten->Argument[static_cast<std::size_t>(i)] = MakePrimary();
+            if (Fehler) return nullptr;
+        }
+        Erwarte(SymbolArt::KlammerZu, 4);
+        if (Fehler || !Begrenze(*knoten)) return nullptr;
+        return knoten;
+    }
+    case SymbolArt::Wenn:
+        return MakeWenn();
+    case SymbolArt::Tabellenfunktion:
+        return MakeTabelle();
+    case SymbolArt::Verzoegerung:
+        return MakeVerzoegerung();
+    default:
+        SetzeFehler(6);
+        return nullptr;
+    }
+}
+
+// Wenn "(" Primary Relation Primary ";" Expression ";" Expression ")"
+std::unique_ptr<Knoten> Uebersetzer::MakeWenn() {
+    auto knoten = BaueSymbol();
+    if (Fehler) return nullptr;
+    Erwarte(SymbolArt::KlammerAuf, 3);
+    if (Fehler) return nullptr;
+    knoten->Argument[0] = MakePrimary();
+    if (Fehler) return nullptr;
+    if (AktuellesSymbol.Art != SymbolArt::Vergleichsoperator) {
+        SetzeFehler(12);
+        return nullptr;
+    }
+    knoten->Relation = LiesVergleich();
+    if (Fehler) return nullptr;
+    LiesSymbol();
+    if (Fehler) return nullptr;
+    knoten->Argument[1] = MakePrimary();
+    if (Fehler) return nullptr;
+    Erwarte(SymbolArt::Semikolon, 5);
+    if (Fehler) return nullptr;
+    knoten->Argument[2] = MakeExpression();
+    if (Fehler) return nullptr;
+    Erwarte(SymbolArt::Semikolon, 5);
+    if (Fehler) return nullptr;
+    knoten->Argument[3] = MakeExpression();
+    if (Fehler) return nullptr;
+    Erwarte(SymbolArt::KlammerZu, 4);
+    if (Fehler || !Begrenze(*knoten)) return nullptr;
+    return knoten;
+}
+
+// Tabellenfunktion "(" Primary ")" [ "(" Punkt { Punkt } ")" ],
+// Punkt = "(" Zahl ";" Zahl ")"; ohne Punktliste bei einer ExterneTabelle.
+std::unique_ptr<Knoten> Uebersetzer::MakeTabelle() {
+    auto knoten = BaueSymbol();
+    if (Fehler) return nullptr;
+    Erwarte(SymbolArt::KlammerAuf, 3);
+    if (Fehler) return nullptr;
+    knoten->Argument[0] = MakePrimary();
+    if (Fehler) return nullptr;
+    Erwarte(SymbolArt::KlammerZu, 4);
+    if (Fehler || !Begrenze(*knoten)) return nullptr;
+    if (ExterneTabelle != nullptr) {
+        knoten->Punkte = ExterneTabelle;
+        return knoten;
+    }
+    knoten->EigenePunkte = std::make_unique<PunktListe>();
+    knoten->Punkte = knoten->EigenePunkte.get();
+    double vorher = -1.0e30;
+    Erwarte(SymbolArt::KlammerAuf, 3);
+    if (Fehler) return nullptr;
+    do {
+        Erwarte(SymbolArt::KlammerAuf, 3);
+        if (Fehler) return nullptr;
+        if (AktuellesSymbol.Art != SymbolArt::Zahl) {
+            SetzeFehler(8);
+            return nullptr;
+        }
+        const double x = AktuellesSymbol.Wert;
+        LiesSymbol();
+        if (Fehler) return nullptr;
+        if (x <= vorher) {
+            SetzeFehler(9);
+            return nullptr;
+        }
+        Erwarte(SymbolArt::Semikolon, 8);
+        if (Fehler) return nullptr;
+        if (AktuellesSymbol.Art != SymbolArt::Zahl) {
+            SetzeFehler(8);
+            return nullptr;
+        }
+        const double y = AktuellesSymbol.Wert;
+        LiesSymbol();
+        if (Fehler) return nullptr;
+        knoten->EigenePunkte->Punkte.push_back(Tabellenpunkt{x, y});
+        Erwarte(SymbolArt::KlammerZu, 4);
+        if (Fehler) return nullptr;
+        vorher = x;
+    } while (AktuellesSymbol.Art != SymbolArt::KlammerZu);
+    LiesSymbol(); // die ")" der Punktliste
+    if (Fehler) return nullptr;
+    return knoten;
+}
+
+// Verzoegerung "(" Modellvariable ";" Expression ";" Primary ")"
+std::unique_ptr<Knoten> Uebersetzer::MakeVerzoegerung() {
+    auto knoten = BaueSymbol();
+    if (Fehler) return nullptr;
+    Erwarte(SymbolArt::KlammerAuf, 3);
+    if (Fehler) return nullptr;
+    auto name = MakePrimary();
+    if (Fehler) return nullptr;
+    if (name->Art != SymbolArt::Modellvariable || name->Eintrag == nullptr) {
+        SetzeFehler(13);
+        return nullptr;
+    }
+    // Der Lauf führt den Verlauf nur für Objekte, deren Merker gesetzt ist.
+    if (name->Eintrag->MerkerVerweis != nullptr) *name->Eintrag->MerkerVerweis = true;
+    knoten->Verlauf = name->Eintrag->Verlauf;
+    Erwarte(SymbolArt::Semikolon, 13);
+    if (Fehler) return nullptr;
+    knoten->Argument[0] = MakeExpression();
+    if (Fehler) return nullptr;
+    Erwarte(SymbolArt::Semikolon, 13);
+    if (Fehler) return nullptr;
+    knoten->Argument[1] = MakePrimary();
+    if (Fehler) return nullptr;
+    Erwarte(SymbolArt::KlammerZu, 4);
+    if (Fehler || !Begrenze(*knoten)) return nullptr;
+    return knoten;
+}

@@ -1,0 +1,256 @@
+#pragma once
+// Die Routinen der eingebauten Funktionen. Sie stehen hier inline, damit das
+// verdichtete Programm sie einbetten kann. Ein Fehlschlag setzt RechenFehler
+// (ersetzt einen früheren Code) und liefert Fehlerwert.
+
+#include "equations/Arithmetik.h"
+#include "equations/Uebersetzer.h"
+#include "model/Reell.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace Routinen {
+
+inline double Fehlschlag(Uebersetzer& u, std::uint8_t code) {
+    u.RechenFehler = code;
+    return Fehlerwert;
+}
+
+// Ergebnis im Bereich der Reellen (kleine Beträge und −0 werden 0), sonst code.
+inline double Pruefe(Uebersetzer& u, double x, std::uint8_t code = 1) {
+    if (PruefeReell(x)) [[likely]]
+        return x;
+    return Fehlschlag(u, code);
+}
+
+inline double Sin(Uebersetzer& u, double x) {
+    return Pruefe(u, std::sin(x));
+}
+inline double Cos(Uebersetzer& u, double x) {
+    return Pruefe(u, std::cos(x));
+}
+
+inline double Tan(Uebersetzer& u, double x) {
+    const double c = std::cos(x);
+    if (c == 0.0) return Fehlschlag(u, 2);
+    return Pruefe(u, std::sin(x) / c);
+}
+
+inline double Arctan(Uebersetzer& u, double x) {
+    return Pruefe(u, std::atan(x), 2);
+}
+
+// (e^x − e^−x) / 2 mit der geschützten Exponentialfunktion.
+inline double SinhWert(double x, std::uint8_t& f) {
+    const double a = GExp(x, f);
+    const double b = GExp(-x, f);
+    return GDurch(GMinus(a, b, f), 2.0, f);
+}
+
+inline double CoshWert(double x, std::uint8_t& f) {
+    const double a = GExp(x, f);
+    const double b = GExp(-x, f);
+    return GDurch(GPlus(a, b, f), 2.0, f);
+}
+
+inline double Sinh(Uebersetzer& u, double x) {
+    std::uint8_t f = 0;
+    const double r = SinhWert(x, f);
+    return f != 0 ? Fehlschlag(u, 1) : r;
+}
+
+inline double Cosh(Uebersetzer& u, double x) {
+    std::uint8_t f = 0;
+    const double r = CoshWert(x, f);
+    return f != 0 ? Fehlschlag(u, 1) : r;
+}
+
+// COSH zuerst, dann SINH; TANH(100) scheitert, weil beide überlaufen.
+inline double Tanh(Uebersetzer& u, double x) {
+    std::uint8_t f = 0;
+    const double c = CoshWert(x, f);
+    if (f != 0) return Fehlschlag(u, 1);
+    const double s = SinhWert(x, f);
+    if (f != 0) return Fehlschlag(u, 1);
+    const double r = GDurch(s, c, f);
+    return f != 0 ? Fehlschlag(u, 1) : r;
+}
+
+inline double Ln(Uebersetzer& u, double x) {
+    if (x <= 0.0) return Fehlschlag(u, 3);
+    return Pruefe(u, std::log(x));
+}
+
+inline double Exp(Uebersetzer& u, double x) {
+    std::uint8_t f = 0;
+    const double r = GExp(x, f);
+    return f != 0 ? Fehlschlag(u, 1) : r;
+}
+
+inline double Sqr(Uebersetzer& u, double x) {
+    return Pruefe(u, x * x);
+}
+
+inline double Sqrt(Uebersetzer& u, double x) {
+    if (x < 0.0) return Fehlschlag(u, 3);
+    return Pruefe(u, std::sqrt(x));
+}
+
+inline double Abs(Uebersetzer&, double x) {
+    return std::fabs(x);
+}
+
+inline double Sign(Uebersetzer&, double x) {
+    if (x > 0.0) return 1.0;
+    if (x < 0.0) return -1.0;
+    return 0.0;
+}
+
+// x · r mit r gleichverteilt in [0, 1); ein Zug je Aufruf.
+inline double Noise(Uebersetzer& u, double x) {
+    const double r = u.Zufallszahl();
+    return Pruefe(u, x * r);
+}
+
+inline double Int(Uebersetzer& u, double x) {
+    return Pruefe(u, std::trunc(x));
+}
+
+inline double Max(Uebersetzer&, double a, double b) {
+    return b > a ? b : a;
+}
+inline double Min(Uebersetzer&, double a, double b) {
+    return a < b ? a : b;
+}
+
+// a · (ZEIT − b) ab der Zeit b.
+inline double Ramp(Uebersetzer& u, double a, double b) {
+    const double zeit = u.ZeitEintrag->Wert;
+    if (!(zeit > b)) return 0.0;
+    std::uint8_t f = 0;
+    const double r = GMal(a, GMinus(zeit, b, f), f);
+    return f != 0 ? Fehlschlag(u, 1) : r;
+}
+
+// Ganzzahlige Operanden von MOD und DIV; außerhalb von 32 Bit: Code 1.
+inline bool Ganzzahlen(Uebersetzer& u, double a, double b, std::int32_t& ga, std::int32_t& gb) {
+    if (!SchneideGanz32(a, ga) || !SchneideGanz32(b, gb)) {
+        u.RechenFehler = 1;
+        return false;
+    }
+    if (gb == 0) {
+        u.RechenFehler = 2;
+        return false;
+    }
+    return true;
+}
+
+// Rest von INT(a) / INT(b) mit dem Vorzeichen von a: (q − INT(q)) · B, gerundet.
+inline double Mod(Uebersetzer& u, double a, double b) {
+    std::int32_t ga = 0;
+    std::int32_t gb = 0;
+    if (!Ganzzahlen(u, a, b, ga, gb)) return Fehlerwert;
+    const double q = static_cast<double>(ga) / static_cast<double>(gb);
+    return Pruefe(u, Runde((q - std::trunc(q)) * static_cast<double>(gb)));
+}
+
+inline double Div(Uebersetzer& u, double a, double b) {
+    std::int32_t ga = 0;
+    std::int32_t gb = 0;
+    if (!Ganzzahlen(u, a, b, ga, gb)) return Fehlerwert;
+    std::int32_t n = 0;
+    if (!SchneideGanz32(static_cast<double>(ga) / static_cast<double>(gb), n))
+        return Fehlschlag(u, 1);
+    return static_cast<double>(n);
+}
+
+// Pulse der Höhe h bei t0, t0 + p, t0 + 2p, …: h, solange ZEIT weniger als
+// einen halben Schritt hinter einer Pulszeit liegt (der erste auch einen
+// Schritt davor).
+inline double Pulse(Uebersetzer& u, double h, double t0, double p) {
+    const double zeit = u.ZeitEintrag->Wert;
+    const double dt = u.DtEintrag->Wert;
+    std::uint8_t f = 0;
+    const double grenze = GMinus(t0, dt, f);
+    if (f != 0) return Fehlschlag(u, 1);
+    if (zeit <= grenze) return 0.0;
+    if (p == 0.0) return Fehlschlag(u, 2);
+    const double q = GDurch(GMinus(zeit, t0, f), p, f);
+    std::int32_t n = 0;
+    if (f != 0 || !SchneideGanz32(q, n)) return Fehlschlag(u, 1);
+    const double puls = GPlus(GMal(static_cast<double>(n), p, f), t0, f);
+    const double spaet = GMinus(zeit, GDurch(dt, 2.0, f), f);
+    if (f != 0) return Fehlschlag(u, 1);
+    return puls > spaet ? h : 0.0;
+}
+
+inline double Switch(Uebersetzer&, double a, double b, double c) {
+    return c == 0.0 ? a : b;
+}
+inline double Clip(Uebersetzer&, double a, double b, double c, double d) {
+    return c >= d ? a : b;
+}
+
+inline double Wenn(Uebersetzer&, double a, double b, double dann, double sonst, Vergleich v) {
+    bool gilt = false;
+    switch (v) {
+    case Vergleich::Gleich:
+        gilt = a == b;
+        break;
+    case Vergleich::Groesser:
+        gilt = a > b;
+        break;
+    case Vergleich::Kleiner:
+        gilt = a < b;
+        break;
+    case Vergleich::GroesserGleich:
+        gilt = a >= b;
+        break;
+    case Vergleich::KleinerGleich:
+        gilt = a <= b;
+        break;
+    case Vergleich::Ungleich:
+        gilt = a != b;
+        break;
+    }
+    return gilt ? dann : sonst;
+}
+
+// Lineare Interpolation; außerhalb gilt der nächste Endpunkt, eine leere Liste gibt 0.
+inline double Tabelle(Uebersetzer& u, double x, const PunktListe* punkte) {
+    if (punkte == nullptr || punkte->Punkte.empty()) return 0.0;
+    const std::vector<Tabellenpunkt>& p = punkte->Punkte;
+    const std::size_t n = p.size();
+    std::size_t i = 0; // erster Punkt mit X > x, sonst der letzte
+    while (i < n && !(p[i].X > x)) ++i;
+    if (i == n) i = n - 1;
+    if (i == 0) return Pruefe(u, p[0].Y);
+    if (x > p[n - 1].X) return Pruefe(u, p[n - 1].Y);
+    const Tabellenpunkt& a = p[i - 1];
+    const Tabellenpunkt& b = p[i];
+    std::uint8_t f = 0;
+    const double steigung = GDurch(GMinus(a.Y, b.Y, f), GMinus(a.X, b.X, f), f);
+    const double r = GPlus(a.Y, GMal(GMinus(x, a.X, f), steigung, f), f);
+    return f != 0 ? Fehlschlag(u, 1) : r;
+}
+
+// Wert des Objekts vor "verzoegerung" Zeiteinheiten: Eintrag k des Verlaufs
+// mit k = Runde((ZEIT − Startzeit − verzoegerung) / DT); davor init.
+inline double Alterwert(Uebersetzer& u, double init, double verzoegerung, double zeit, double dt,
+                        const std::vector<double>* verlauf) {
+    if (verzoegerung < dt) return Fehlschlag(u, 4);
+    std::uint8_t f = 0;
+    const double vergangen = GMinus(zeit, u.Startzeit, f);
+    if (f != 0) return Fehlschlag(u, 1);
+    if (vergangen < verzoegerung) return init;
+    const double schritte = GDurch(GMinus(vergangen, verzoegerung, f), dt, f);
+    std::int32_t k = 0;
+    if (f != 0 || !RundeGanz32(schritte, k)) return Fehlschlag(u, 1);
+    if (verlauf == nullptr || k < 0 || static_cast<std::size_t>(k) >= verlauf->size())
+        return Fehlschlag(u, 1);
+    return (*verlauf)[static_cast<std::size_t>(k)];
+}
+
+} // namespace Routinen

@@ -1,0 +1,87 @@
+#pragma once
+// Symbole der Gleichungssprache und die Einträge der Symboltabellen.
+
+#include "model/Tabellenpunkt.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Uebersetzer;
+
+// Werte wie in der Sprache festgelegt (0 bis 21); Knoten teilen sie.
+enum class SymbolArt : std::uint8_t {
+    Unbekannt = 0,
+    Ende = 1,
+    KlammerAuf = 2,
+    KlammerZu = 3,
+    Semikolon = 4,
+    Minus = 5,
+    Plus = 6,
+    Durch = 7,
+    Mal = 8,
+    Hoch = 9,
+    Negation = 10,
+    Funktion1 = 11,
+    Funktion2 = 12,
+    Funktion3 = 13,
+    Funktion4 = 14,
+    Wenn = 15,
+    Tabellenfunktion = 16,
+    Variable = 17,
+    Zahl = 18,
+    Modellvariable = 19,
+    Vergleichsoperator = 20,
+    Verzoegerung = 21,
+};
+
+// Relation der Wenn-Funktion.
+enum class Vergleich : std::uint8_t {
+    Gleich = 0,
+    Groesser = 1,
+    Kleiner = 2,
+    GroesserGleich = 3,
+    KleinerGleich = 4,
+    Ungleich = 5,
+};
+
+// Eingebaute Routinen: Argumente schon ausgewertet, in Textreihenfolge.
+// Ein Fehlschlag setzt RechenFehler und liefert Fehlerwert.
+using Routine1 = double (*)(Uebersetzer&, double);
+using Routine2 = double (*)(Uebersetzer&, double, double);
+using Routine3 = double (*)(Uebersetzer&, double, double, double);
+using Routine4 = double (*)(Uebersetzer&, double, double, double, double);
+using RoutineWenn = double (*)(Uebersetzer&, double a, double b, double dann, double sonst,
+                               Vergleich vergleich);
+using RoutineTabelle = double (*)(Uebersetzer&, double x, const PunktListe* punkte);
+using RoutineVerzoegerung = double (*)(Uebersetzer&, double init, double verzoegerung, double zeit,
+                                       double dt, const std::vector<double>* verlauf);
+
+struct Symboleintrag {
+    std::string Name; // Windows-1252, groß geschrieben
+    SymbolArt Art = SymbolArt::Unbekannt;
+
+    // Funktionsarten: genau die Routine ihrer Art ist gesetzt.
+    Routine1 Routine1Arg = nullptr;
+    Routine2 Routine2Arg = nullptr;
+    Routine3 Routine3Arg = nullptr;
+    Routine4 Routine4Arg = nullptr;
+    RoutineWenn WennRoutine = nullptr;
+    RoutineTabelle TabellenRoutine = nullptr;
+    RoutineVerzoegerung VerzoegerungsRoutine = nullptr;
+
+    // Variable (ZEIT, DT, PI, E)
+    double Wert = 0.0;
+
+    // Modellvariable: Verweise in das Modellobjekt
+    double* WertVerweis = nullptr;
+    bool* MerkerVerweis = nullptr; // VerzoegerungBenutzt
+    std::vector<double>* Verlauf = nullptr;
+};
+
+// Das aktuelle Symbol des Scanners.
+struct Symbol {
+    SymbolArt Art = SymbolArt::Unbekannt;
+    Symboleintrag* Eintrag = nullptr; // bei Namen
+    double Wert = 0.0;                // bei Zahlen
+};

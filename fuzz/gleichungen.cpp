@@ -1,0 +1,175 @@
+// Der Uebersetzer gegen beliebige Gleichungstexte. Byte 0 wählt Modellwerte,
+// Zeit und Tabelle, der Rest ist der Text (Windows-1252). Was übersetzt, wird
+// ausgewertet, einmal mit Auswerten (verdichtete Schritte) und einmal Knoten
+// für Knoten mit Berechne: Wert (bitgenau), Code und Zufallszustand müssen
+// gleich sein. Kein Text darf einen internen Fehler auslösen.
+//
+// Mit KELVORA_SAAT=<ordner> schreibt der Start einige Gleichungen als Saat.
+
+#include "equations/Gleichungsbaum.h"
+#include "equations/Uebersetzer.h"
+#include "model/Reell.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+class StummeMeldung : public Meldung {
+public:
+    MeldungAntwort Zeige(const std::string&, const std::string&, MeldungSymbol,
+                         MeldungKnoepfe) override {
+        ++Anzahl;
+        return MeldungAntwort::Ok;
+    }
+    int Anzahl = 0;
+};
+
+void Pruefe(bool bedingung, const char* was) {
+    if (bedingung) return;
+    std::fprintf(stderr, "Verletzt: %s\n", was);
+    std::abort();
+}
+
+struct Welt {
+    StummeMeldung meldung;
+    Uebersetzer u{meldung};
+    double Werte[6] = {};
+    bool Merker[6] = {};
+    std::vector<double> Verlaeufe[6];
+    PunktListe Tabelle;
+
+    Welt() {
+        u.LerneFunktionen();
+        const char* namen[6] = {"A",
+                                "B",
+                                "C",
+                                "X",
+                                "Y",
+                                "GR\xd6\xdf"
+                                "E"};
+        for (int i = 0; i < 6; ++i) u.BindeVariable(namen[i], &Werte[i], &Merker[i], &Verlaeufe[i]);
+        // Ohne Verlauf und ohne Merker gebunden.
+        static double z = 1.5;
+        u.BindeVariable("Z_1", &z, nullptr, nullptr);
+    }
+
+    // Wertesätze: übliche Werte, Grenzwerte der Reellen, Werte, die es im Lauf
+    // nie gibt (NaN, unendlich, negative Null).
+    bool Setze(std::uint8_t wahl) {
+        static const double saetze[4][6] = {
+            {2, -3, 0, 0.5, 10, 1e-3},
+            {0, 1, -1, 1.7e38, -1.7e38, 2.9387358770557188e-39},
+            {1e30, -1e-30, 88.5, -88.5, 7, 3.14},
+            {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+             -0.0, 1e300, -5e-324, 2},
+        };
+        const int satz = wahl & 3;
+        std::memcpy(Werte, saetze[satz], sizeof Werte);
+        for (auto& v : Verlaeufe) v.clear();
+        for (int k = 0; k < (wahl >> 2 & 7); ++k) Verlaeufe[4].push_back(k * 1.5 - 2);
+        Tabelle.Punkte.clear();
+        if (wahl & 0x40) Tabelle.Punkte = {{-1, 5}, {0, 0}, {2, 8}, {2, 9}, {1e38, -1e38}};
+        return satz != 3;
+    }
+};
+
+bool InBereich(double x) {
+    if (x == 0.0) return !std::signbit(x);
+    return std::fabs(x) >= KleinsteReelle && std::fabs(x) <= GroessteReelle;
+}
+
+void Saat(const std::string& ordner) {
+    const char* texte[] = {
+        "A+B*C",
+        "A-B-C-X/Y^2",
+        "-2^2+(1/0)",
+        "WENN(A<>B;SIN(A)*2;MAX(B;C))",
+        "TABELLE(X)((0;0)(1;5)(2;7))",
+        "TABELLE(X)*2",
+        "ALTERWERT(Y;2;7)+ALTERWERT(A;DT;NOISE(1))",
+        "PULSE(3;5;10)+RAMP(2;ZEIT)+IMPULS((A*2);DT;0)",
+        "MOD(A;B)+DIV(C;X)+SWITCH(1;2;C)+CLIP(A;B;C;X)",
+        "EXP(LN(0))+SQRT(-1)+TANH(100)+COSH(A)+SINH(B)+TAN(PI/2)+ARCTAN(X)",
+        "NOISE(A)-ZUFALL(B)/INT(C)+ABS(Y)*SIGN(X)+SQR(A)+QUADRAT(B)+WURZEL(C)",
+        "{Kommentar} gr\xf6\xdf"
+        "e + z_1 {x}{y}",
+        "3,5+0.25+99999999999999999999999999999999999999999",
+        "A+B+C+X+Y+A+B+C+X+Y+1",
+        "WENN(A => B;1;0)",
+        "ALTERWERT(ZEIT;5;0)",
+        "XTBF(X)((0;0)(0;1))",
+    };
+    int i = 0;
+    for (const char* t : texte) {
+        for (std::uint8_t wahl : {std::uint8_t{0x10}, std::uint8_t{0x45}}) {
+            const std::string pfad = ordner + "/saat" + std::to_string(i++) + ".txt";
+            if (std::FILE* f = std::fopen(pfad.c_str(), "wb")) {
+                std::fputc(wahl, f);
+                std::fputs(t, f);
+                std::fclose(f);
+            }
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (const char* ordner = std::getenv("KELVORA_SAAT")) Saat(ordner);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    static Welt welt;
+    Uebersetzer& u = welt.u;
+    if (groesse == 0) return 0;
+    const std::uint8_t wahl = daten[0];
+    const bool ueblich = welt.Setze(wahl);
+    const std::string text(reinterpret_cast<const char*>(daten + 1), groesse - 1);
+
+    auto baum = u.Uebersetze(text, (wahl & 0x80) ? &welt.Tabelle : nullptr);
+    const std::size_t laenge = std::min(text.find('\0'), text.size());
+    Pruefe(u.SymbolPosition >= 0, "Position nicht negativ");
+    Pruefe(static_cast<std::size_t>(u.SymbolPosition) <= laenge, "Position im Text");
+    Pruefe(!UebersetzerMeldung(u.FehlerNummer).empty(), "Meldung zum Code");
+    if (!baum) {
+        Pruefe(u.Fehler && u.FehlerNummer >= 1 && u.FehlerNummer <= 14, "Fehlercode 1 bis 14");
+        Pruefe(welt.meldung.Anzahl == 0, "kein interner Fehler");
+        return 0;
+    }
+    Pruefe(!u.Fehler && u.FehlerNummer == 0, "ohne Fehler übersetzt");
+
+    const auto& g = static_cast<const Gleichungsbaum&>(*baum);
+    const double zeiten[][3] = {{0, 1, 0}, {5.5, 0.25, 1}, {-3, 0, -3}, {1992, 1, 1990}};
+    for (const auto& z : zeiten) {
+        u.SetzeVariable(u.ZeitEintrag, z[0]);
+        u.SetzeVariable(u.DtEintrag, z[1]);
+        u.SetzeStartzeit(z[2]);
+        const std::uint32_t saat = 0x9E3779B9u * (wahl + 1u);
+        u.SetzeZufallssaat(saat);
+        const double schnell = u.Auswerten(baum.get());
+        const std::uint8_t code = u.RechenFehler;
+        const std::uint32_t zustand = u.Zufallszustand;
+        u.SetzeZufallssaat(saat);
+        u.RechenFehler = 0;
+        const double einzeln = u.Berechne(g.Wurzel.get());
+        Pruefe(std::bit_cast<std::uint64_t>(schnell) == std::bit_cast<std::uint64_t>(einzeln),
+               "Auswerten und Berechne: gleicher Wert");
+        Pruefe(code == u.RechenFehler, "Auswerten und Berechne: gleicher Code");
+        Pruefe(zustand == u.Zufallszustand, "Auswerten und Berechne: gleiche Züge");
+        Pruefe(code <= 4, "Rechenfehler 0 bis 4");
+        if (ueblich && code == 0) Pruefe(InBereich(schnell), "Ergebnis im Bereich, keine -0");
+        if (code != 0) Pruefe(!RechenfehlerMeldung(code).empty(), "Meldung zum Rechenfehler");
+    }
+    u.LoescheBaum(baum);
+    Pruefe(welt.meldung.Anzahl == 0, "kein interner Fehler");
+    return 0;
+}

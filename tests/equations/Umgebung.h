@@ -1,0 +1,86 @@
+#pragma once
+// Ein Uebersetzer mit den eingebauten Namen und den Modellgrößen A, B, C, X, Y.
+// Rechne() übersetzt und wertet aus und prüft dabei, dass die Knoten-für-
+// Knoten-Rechnung (Berechne) dasselbe liefert: Wert, Code und Zufallszustand.
+
+#include "equations/Gleichungsbaum.h"
+#include "equations/Uebersetzer.h"
+#include "platform/Meldung.h"
+#include "platform/Zeichensatz.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Ergebnis {
+    double Wert = 0.0;
+    int Code = -1;
+};
+
+class Umgebung {
+public:
+    Umgebung() {
+        u.LerneFunktionen();
+        u.SetzeZufallssaat(12345);
+        Binde("A", A, MerkerA, VerlaufA);
+        Binde("B", B, MerkerB, VerlaufB);
+        Binde("C", C, MerkerC, VerlaufC);
+        Binde("X", X, MerkerX, VerlaufX);
+        Binde("Y", Y, MerkerY, VerlaufY);
+    }
+
+    void Binde(const char* name, double& wert, bool& merker, std::vector<double>& verlauf) {
+        u.BindeVariable(name, &wert, &merker, &verlauf);
+    }
+
+    // Übersetzt einen UTF-8-Text; nullptr bei einem Fehler.
+    std::unique_ptr<Ausdrucksbaum> Baue(const std::string& utf8,
+                                        const PunktListe* tabelle = nullptr) {
+        return u.Uebersetze(Utf8NachWindows1252(utf8), tabelle);
+    }
+
+    Ergebnis Werte(const Ausdrucksbaum& baum) {
+        const std::uint32_t vorher = u.Zufallszustand;
+        const std::uint64_t nachgerechnet = u.Nachrechnungen;
+        Ergebnis e;
+        e.Wert = u.Auswerten(&baum);
+        e.Code = u.RechenFehler;
+        // Ohne Fehler rechnen nur die verdichteten Schritte; nach einem Fehler
+        // wird Knoten für Knoten nachgerechnet (außer bei Zahlen jenseits des
+        // Bereichs, die nur so gerechnet werden).
+        const auto& programm = static_cast<const Gleichungsbaum&>(baum).Programm;
+        EXPECT_EQ(u.Nachrechnungen - nachgerechnet,
+                  (e.Code != 0 && programm.Nutzbar) ? 1u : 0u);
+        const std::uint32_t nachher = u.Zufallszustand;
+        // Gegenprobe Knoten für Knoten mit denselben Zufallszahlen.
+        u.Zufallszustand = vorher;
+        u.RechenFehler = 0;
+        const double referenz = u.Berechne(static_cast<const Gleichungsbaum&>(baum).Wurzel.get());
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(referenz), std::bit_cast<std::uint64_t>(e.Wert))
+            << "Berechne " << referenz << " gegen Auswerten " << e.Wert;
+        EXPECT_EQ(u.RechenFehler, e.Code);
+        EXPECT_EQ(u.Zufallszustand, nachher);
+        u.RechenFehler = static_cast<std::uint8_t>(e.Code);
+        return e;
+    }
+
+    Ergebnis Rechne(const std::string& utf8, const PunktListe* tabelle = nullptr) {
+        auto baum = Baue(utf8, tabelle);
+        if (!baum) {
+            ADD_FAILURE() << "übersetzt nicht: " << utf8 << " Fehler " << int(u.FehlerNummer)
+                          << " bei " << u.SymbolPosition;
+            return {};
+        }
+        return Werte(*baum);
+    }
+
+    AufzeichnendeMeldung meldung;
+    Uebersetzer u{meldung};
+    double A = 0, B = 0, C = 0, X = 0, Y = 0;
+    bool MerkerA = false, MerkerB = false, MerkerC = false, MerkerX = false, MerkerY = false;
+    std::vector<double> VerlaufA, VerlaufB, VerlaufC, VerlaufX, VerlaufY;
+};
