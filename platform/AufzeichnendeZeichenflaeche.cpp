@@ -56,8 +56,8 @@ void AufzeichnendeZeichenflaeche::Text(const Kasten& kasten, const std::string& 
 
 int AufzeichnendeZeichenflaeche::TextBreite(const std::string& text) {
     int zeichen = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++zeichen; // Folgebytes zählen nicht
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) ++zeichen; // Folgebytes zählen nicht
     return zeichen * Zeichenbreite;
 }
 

@@ -8,8 +8,10 @@
 
 std::string NumerikMeldung(NumerikFehler fehler) {
     switch (fehler) {
-    case NumerikFehler::Keiner: return {};
-    case NumerikFehler::Zahleingabe: return "Fehlerhafte Zahleingabe !";
+    case NumerikFehler::Keiner:
+        return {};
+    case NumerikFehler::Zahleingabe:
+        return "Fehlerhafte Zahleingabe !";
     case NumerikFehler::Zeitintervall:
         return "Die gewählten Parameter sind nicht zulässig!\r Verkeinern Sie dt oder wählen Sie "
                "ein anderes Zeitintervall.";

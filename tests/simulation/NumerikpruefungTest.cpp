@@ -9,11 +9,21 @@ TEST(Numerikpruefung, ZahlenLesen) {
         double wert;
     };
     const Fall faelle[] = {
-        {"0,5", true, 0.5},      {"0.5", true, 0.5},    {" 12 ", true, 12.0},
-        {"-3", true, -3.0},      {"+2.5e1", true, 25.0}, {"1E3", true, 1000.0},
-        {"", false, 0},          {"   ", false, 0},      {"abc", false, 0},
-        {"1,2,3", false, 0},     {"inf", false, 0},      {"nan", false, 0},
-        {"0x10", false, 0},      {"1e39", false, 0},     {"1 2", false, 0},
+        {"0,5", true, 0.5},
+        {"0.5", true, 0.5},
+        {" 12 ", true, 12.0},
+        {"-3", true, -3.0},
+        {"+2.5e1", true, 25.0},
+        {"1E3", true, 1000.0},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"abc", false, 0},
+        {"1,2,3", false, 0},
+        {"inf", false, 0},
+        {"nan", false, 0},
+        {"0x10", false, 0},
+        {"1e39", false, 0},
+        {"1 2", false, 0},
         {"5.", true, 5.0},
         // nur die ersten 30 Zeichen zählen
         {"000000000000000000000000000001x", true, 1.0},
@@ -34,9 +44,9 @@ TEST(Numerikpruefung, RegelnUndReihenfolge) {
         double intervall;
     };
     const Fall faelle[] = {
-        {"0", "10", "6", "1", NumerikFehler::Zeitintervall, 0},  // 10 < 12
-        {"0", "10", "1", "0,5", NumerikFehler::Keiner, 1.0},     // Intervall wird dt
-        {"0", "5000", "0,1", "1", NumerikFehler::Keiner, 1.0},   // genau 5000 Intervalle
+        {"0", "10", "6", "1", NumerikFehler::Zeitintervall, 0}, // 10 < 12
+        {"0", "10", "1", "0,5", NumerikFehler::Keiner, 1.0},    // Intervall wird dt
+        {"0", "5000", "0,1", "1", NumerikFehler::Keiner, 1.0},  // genau 5000 Intervalle
         {"0", "5001", "0,1", "1", NumerikFehler::ZuVieleIntervalle, 0},
         {"10", "0", "1", "1", NumerikFehler::Zeitintervall, 0},  // Start nach Ende
         {"0", "10", "1", "11", NumerikFehler::Zeitintervall, 0}, // Intervall > Dauer
@@ -49,7 +59,8 @@ TEST(Numerikpruefung, RegelnUndReihenfolge) {
     for (const auto& f : faelle) {
         NumerikParameter n(1, 2, 3, 4, true);
         NumerikEingabe e{f.s, f.e, f.d, f.i, false};
-        EXPECT_EQ(UebernimmNumerik(e, n), f.fehler) << f.s << " " << f.e << " " << f.d << " " << f.i;
+        EXPECT_EQ(UebernimmNumerik(e, n), f.fehler)
+            << f.s << " " << f.e << " " << f.d << " " << f.i;
         if (f.fehler == NumerikFehler::Keiner) {
             EXPECT_EQ(n.Speicherintervall, f.intervall);
             EXPECT_FALSE(n.Euler);

@@ -1,0 +1,133 @@
+#include "simulation/Vorbereitung.h"
+
+#include "platform/Zeichensatz.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool IstTyp(const SimuObjekt& o, const char* typName) {
+    return std::strcmp(o.TypName(), typName) == 0;
+}
+
+// Gültige Einträge einer Flussliste; eine fremde Datei kann unsinnige Zähler halten.
+int Gueltig(std::int16_t anzahl) {
+    return std::clamp<int>(anzahl, 0, MaxFluesse);
+}
+
+} // namespace
+
+bool PruefeModell(ObjektListe& objekte, Meldung& meldung) {
+    if (!objekte.AlleDefiniert()) {
+        meldung.Zeige(
+            "Simulation kann nicht gestartet werden!\f\rDas Modell ist nicht vollständig!",
+            SimulationTitel, MeldungSymbol::Information);
+        return false;
+    }
+    if (!objekte.Sortiere()) {
+        meldung.Zeige("Simulation kann nicht gestartet werden!\f\rEs sind Zirkelbezüge vohanden!",
+                      SimulationTitel, MeldungSymbol::Information);
+        return false;
+    }
+    return true;
+}
+
+bool UebersetzeModell(ObjektListe& objekte, Uebersetzer& uebersetzer, Meldung& meldung) {
+    uebersetzer.LeereModellvariablen();
+    // Erst alle Namen, damit eine Gleichung auch Objekte weiter hinten nennen kann.
+    for (const auto& zeiger : objekte) {
+        SimuObjekt& o = *zeiger;
+        if (o.Art <= 0) continue;
+        uebersetzer.BindeVariable(o.Name, &o.Wert, &o.VerzoegerungBenutzt, &o.Verlauf);
+        o.Hilfswert = 0.0;
+        o.Wert = 0.0;
+        o.Altwert = 0.0;
+        // ALTERWERT zählt Einträge ab dem Start: ein Lauf beginnt mit leerem Verlauf.
+        o.Verlauf.clear();
+    }
+    for (const auto& zeiger : objekte) {
+        SimuObjekt& o = *zeiger;
+        if (o.Art <= 0) continue;
+        const PunktListe* tabelle = nullptr;
+        if (const auto* wert = dynamic_cast<const WertObjekt*>(&o); wert && wert->Tabellenart != 0)
+            tabelle = wert->Tabelle.get();
+        uebersetzer.LoescheBaum(o.Baum);
+        o.Baum = uebersetzer.Uebersetze(o.Gleichung, tabelle);
+        if (uebersetzer.Fehler) {
+            meldung.Zeige("Fataler Fehler beim Übersetzen der Eingabe im Objekt " +
+                              Windows1252NachUtf8(o.Name) + ".\r\n\r\n" +
+                              " Überprüfen Sie Ihr Modell!",
+                          SimulationTitel, MeldungSymbol::Keins);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Bilanzgleichung(const ZustandObjekt& zustand, bool euler) {
+    std::string text;
+    if (euler) text = zustand.Name + " + dt * (";
+    for (int i = 0; i < Gueltig(zustand.AnzahlZufluesse); ++i) {
+        const SimuObjekt* fluss = zustand.Zufluesse[static_cast<std::size_t>(i)].Objekt;
+        if (fluss) text += fluss->Name + " + ";
+    }
+    text += "0";
+    for (int i = 0; i < Gueltig(zustand.AnzahlAbfluesse); ++i) {
+        const SimuObjekt* fluss = zustand.Abfluesse[static_cast<std::size_t>(i)].Objekt;
+        if (fluss) text += " - " + fluss->Name;
+    }
+    if (euler) text += " )";
+    return text;
+}
+
+bool BereiteZustaendeVor(ObjektListe& objekte, bool euler, Uebersetzer& uebersetzer,
+                         Meldung& meldung) {
+    for (const auto& zeiger : objekte) {
+        if (!IstTyp(*zeiger, "ZustandObjekt")) continue;
+        auto* zustand = dynamic_cast<ZustandObjekt*>(zeiger.get());
+        if (!zustand) continue;
+        uebersetzer.LoescheBaum(zustand->StartBaum);
+        zustand->StartBaum = std::move(zustand->Baum);
+        // Hilfsgrößen und Flüsse stehen noch auf 0, spätere Zustände ebenso.
+        zustand->Wert = uebersetzer.Auswerten(zustand->StartBaum.get());
+        zustand->Hilfswert = 0.0;
+        zustand->Altwert = 0.0;
+        if (uebersetzer.RechenFehler != 0) return false;
+        zustand->Baum = uebersetzer.Uebersetze(Bilanzgleichung(*zustand, euler), nullptr);
+        if (uebersetzer.Fehler) {
+            meldung.Zeige(UebersetzerMeldungErzeugt(uebersetzer.FehlerNummer), "Fataler Fehler!",
+                          MeldungSymbol::Stopp);
+            return false;
+        }
+    }
+    return true;
+}
+
+Laufobjekte SammleLaufobjekte(const ObjektListe& objekte) {
+    Laufobjekte lauf;
+    for (const auto& zeiger : objekte) {
+        SimuObjekt* o = zeiger.get();
+        // Ohne Baum wurde nichts vorbereitet; so ein Objekt wird nie ausgewertet.
+        const bool bereit = o->Baum != nullptr;
+        if (IstTyp(*o, "WertObjekt") && bereit) lauf.Hilfsgroessen.push_back(o);
+        if (IstTyp(*o, "VentilObjekt") && bereit) lauf.Fluesse.push_back(o);
+        if (IstTyp(*o, "ZustandObjekt") && bereit)
+            if (auto* z = dynamic_cast<ZustandObjekt*>(o)) lauf.Zustaende.push_back(z);
+        if (o->Art == ArtWert || o->Art == ArtVentil) lauf.WerteUndFluesse.push_back(o);
+        if (o->VerzoegerungBenutzt) lauf.MitVerlauf.push_back(o);
+    }
+    return lauf;
+}
+
+bool BerechneWerteUndFluesse(const Laufobjekte& lauf, Uebersetzer& uebersetzer) {
+    for (SimuObjekt* o : lauf.Hilfsgroessen) {
+        o->Wert = uebersetzer.Auswerten(o->Baum.get());
+        if (uebersetzer.RechenFehler != 0) return false;
+    }
+    for (SimuObjekt* o : lauf.Fluesse) {
+        o->Wert = uebersetzer.Auswerten(o->Baum.get());
+        if (uebersetzer.RechenFehler != 0) return false;
+    }
+    return true;
+}
