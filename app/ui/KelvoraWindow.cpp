@@ -8,6 +8,8 @@
 #include "editor/ui/ModellEditor.h"
 #include "editor/ui/ModellWindow.h"
 #include "platform/ui/Befehlsziel.h"
+#include "platform/ui/QtWartecursor.h"
+#include "simulation/Simulation.h"
 #include "simulation/ui/NumerikDialog.h"
 
 #include <QApplication>
@@ -126,6 +128,9 @@ void KelvoraWindow::FuehreAus(int id) {
     case b::Beenden:
         close();
         break;
+    case b::Starten:
+        Starte();
+        break;
     case b::Numerik: {
         NumerikDialog dialog(editor_->AktuellesModell().Numerik, meldung_, this);
         dialog.exec();
@@ -147,10 +152,17 @@ void KelvoraWindow::FuehreAus(int id) {
         AlleSchliessen();
         break;
     default:
-        // Starten, Ausgabefenster, Drucker, Hilfe, Info, Modellinformation und
-        // Optionen kommen mit ihren Fenstern.
+        // Ausgabefenster, Drucker, Hilfe, Info, Modellinformation und Optionen
+        // kommen mit ihren Fenstern.
         break;
     }
+}
+
+void KelvoraWindow::Starte() {
+    // Bis die Ausgabefenster kommen, gehen die Schritte des Laufs nirgends hin.
+    KeineAusgaben ausgaben;
+    QtWartecursor warten;
+    Simuliere(editor_->AktuellesModell(), editor_->Sprache(), meldung_, ausgaben, warten);
 }
 
 void KelvoraWindow::AlleSchliessen() {

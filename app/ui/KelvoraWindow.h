@@ -66,6 +66,7 @@ private:
     void BaueTastenkuerzel();
     void BaueFensterliste();
     void OrdneAn();
+    void Starte();
     void AlleSchliessen();
     void OrdneSymboleAn();
     void MenueGeschlossen();

@@ -6,6 +6,7 @@
 #include "app/ui/XSpeedBar.h"
 #include "editor/ui/ModellEditor.h"
 #include "model/Modelldatei.h"
+#include "model/Objekte.h"
 #include "platform/ui/Befehlsziel.h"
 
 #include <QFile>
@@ -85,6 +86,8 @@ private slots:
     void LadenBeimStartMitFehler();
     void LadenBeimStart();
     void StartbildMittigOhneRahmen();
+    void StartenMitMeldungenUndWartezeiger();
+    void StartenEinesBeispiels();
 };
 
 void RahmenTest::FensterTitelUndLage() {
@@ -482,6 +485,61 @@ void RahmenTest::StartbildMittigOhneRahmen() {
     QCOMPARE(bild->pos(), QPoint(schirm.x() + (schirm.width() - 360) / 2,
                                  schirm.y() + (schirm.height() - 200) / 2));
     LegeBildAb(*bild, QStringLiteral("startbild"));
+}
+
+namespace {
+// Merkt sich zu jeder Meldung, ob gerade der Wartezeiger steht.
+struct MeldungMitZeiger : AufzeichnendeMeldung {
+    MeldungAntwort Zeige(const std::string& text, const std::string& titel, MeldungSymbol symbol,
+                         MeldungKnoepfe knoepfe) override {
+        const QCursor* zeiger = QApplication::overrideCursor();
+        Wartend.push_back(zeiger != nullptr && zeiger->shape() == Qt::WaitCursor);
+        return AufzeichnendeMeldung::Zeige(text, titel, symbol, knoepfe);
+    }
+    std::vector<bool> Wartend;
+};
+} // namespace
+
+void RahmenTest::StartenMitMeldungenUndWartezeiger() {
+    Einstellungen einst;
+    MeldungMitZeiger meldung;
+    AufzeichnendeDateiauswahl auswahl;
+    QTemporaryDir dir;
+    KelvoraWindow rahmen(einst, meldung, auswahl, dir.filePath("KELVORA.INI").toStdString());
+    rahmen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&rahmen));
+    auto* z = rahmen.Editor()->AktuellesModell().Objekte.Einfuegen(
+        std::make_unique<ZustandObjekt>(100, 100, "Bestand"));
+
+    QTest::keyClick(&rahmen, Qt::Key_F3);
+    QCOMPARE(meldung.Eintraege.size(), std::size_t{1});
+    QCOMPARE(meldung.Eintraege[0].Text,
+             std::string("Simulation kann nicht gestartet werden!\f\rDas Modell ist nicht "
+                         "vollständig!"));
+    QCOMPARE(meldung.Eintraege[0].Titel, std::string("Simulation"));
+    QCOMPARE(meldung.Eintraege[0].Symbol, MeldungSymbol::Information);
+
+    z->Gleichung = "1 +";
+    z->Definiert = true;
+    rahmen.FuehreAus(402);
+    QCOMPARE(meldung.Eintraege.size(), std::size_t{2});
+    QCOMPARE(meldung.Eintraege[1].Text,
+             std::string("Fataler Fehler beim Übersetzen der Eingabe im Objekt Bestand.\r\n\r\n "
+                         "Überprüfen Sie Ihr Modell!"));
+    QCOMPARE(meldung.Eintraege[1].Symbol, MeldungSymbol::Keins);
+    QVERIFY(meldung.Wartend[1]);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void RahmenTest::StartenEinesBeispiels() {
+    Rahmenprobe p;
+    p.rahmen->LadeBeimStart(KELVORA_QUELLEN "/examples/raeuber_beute.dyn");
+    QVERIFY(p.meldung.Eintraege.empty());
+    QVERIFY(!p.rahmen->Editor()->AktuellesModell().Objekte.Leer());
+    p.rahmen->FuehreAus(402);
+    QVERIFY(p.meldung.Eintraege.empty());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    LegeBildAb(*p.rahmen, QStringLiteral("rahmen_beispiel"));
 }
 
 QTEST_MAIN(RahmenTest)
