@@ -4,11 +4,16 @@
 
 #include "app/Einstellungen.h"
 #include "app/ui/KelvoraWindow.h"
+#include "app/ui/StatusWindow.h"
 #include "platform/Dateiauswahl.h"
 #include "platform/Meldung.h"
+#include "platform/ui/Befehlsziel.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -56,4 +61,46 @@ inline void WennModal(std::function<void(QWidget*)> tu) {
         }
     });
     uhr->start();
+}
+
+// Ein Kindfenster, das jeden Befehl aufzeichnet, der bei ihm ankommt.
+class Aufzeichner : public QMdiSubWindow, public Befehlsziel {
+public:
+    Aufzeichner() {
+        setWidget(new QWidget);
+        widget()->setFocusPolicy(Qt::StrongFocus);
+        setWindowTitle(QStringLiteral("Aufzeichner"));
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+    // Nimmt Drucken und Kopieren an, wie die Ausgabefenster.
+    bool Befehl(int id) override {
+        if (id != 107 && id != 24321) return false;
+        Befehle.push_back(id);
+        return true;
+    }
+    std::vector<int> Befehle;
+};
+
+inline Aufzeichner* NeuesKind(Rahmenprobe& p) {
+    auto* kind = new Aufzeichner;
+    p.rahmen->Arbeitsbereich()->addSubWindow(kind);
+    p.rahmen->NeuesKindfenster(kind);
+    kind->show();
+    p.rahmen->Arbeitsbereich()->setActiveSubWindow(kind);
+    return kind;
+}
+
+inline QString Sichtbar(Rahmenprobe& p) {
+    return p.rahmen->Statuszeile()->SichtbarerText();
+}
+
+// Menü als Liste "Id Text" (Trennlinie "-").
+inline QStringList Eintraege(QMenu* menue) {
+    QStringList liste;
+    for (QAction* a : menue->actions())
+        liste << (a->isSeparator() ? QStringLiteral("-")
+                                   : QStringLiteral("%1 %2")
+                                         .arg(a->property("kelvoraBefehl").toInt())
+                                         .arg(a->text()));
+    return liste;
 }
