@@ -3,6 +3,7 @@
 // Wert, die anderen Optionen lesen sich wie vorher, und ein zweites Einlesen
 // des Ergebnisses ergibt wieder genau dieselben Bytes.
 
+#include "fuzz/Fuzzhilfe.h"
 #include "platform/Profildatei.h"
 
 #include <cstdint>
@@ -12,12 +13,6 @@
 #include <string_view>
 
 namespace {
-
-void Pruefe(bool bedingung, const char* was) {
-    if (bedingung) return;
-    std::fprintf(stderr, "Verletzt: %s\n", was);
-    std::abort();
-}
 
 constexpr const char* Schluessel[] = {"Vollbild",   "Statuszeile",    "SchwarzWeiss",
                                       "RungeKutta", "Dezimalstellen", "ZeigeDatum"};
