@@ -6,6 +6,7 @@
 //
 // Mit KELVORA_SAAT=<ordner> schreibt der Start einige Gleichungen als Saat.
 
+#include "fuzz/Fuzzhilfe.h"
 #include "equations/Gleichungsbaum.h"
 #include "equations/Uebersetzer.h"
 #include "model/Reell.h"
@@ -22,24 +23,8 @@
 
 namespace {
 
-class StummeMeldung : public Meldung {
-public:
-    MeldungAntwort Zeige(const std::string&, const std::string&, MeldungSymbol,
-                         MeldungKnoepfe) override {
-        ++Anzahl;
-        return MeldungAntwort::Ok;
-    }
-    int Anzahl = 0;
-};
-
-void Pruefe(bool bedingung, const char* was) {
-    if (bedingung) return;
-    std::fprintf(stderr, "Verletzt: %s\n", was);
-    std::abort();
-}
-
 struct Welt {
-    StummeMeldung meldung;
+    ZaehlendeMeldung meldung;
     Uebersetzer u{meldung};
     double Werte[6] = {};
     bool Merker[6] = {};

@@ -5,6 +5,7 @@
 // Mit KELVORA_SAAT=<ordner> schreibt der Start einige gültige Modelle als
 // Saat in den Ordner.
 
+#include "fuzz/Fuzzhilfe.h"
 #include "model/Modelldatei.h"
 #include "model/Objekte.h"
 
@@ -14,22 +15,6 @@
 #include <string>
 
 namespace {
-
-class StummeMeldung : public Meldung {
-public:
-    MeldungAntwort Zeige(const std::string&, const std::string&, MeldungSymbol,
-                         MeldungKnoepfe) override {
-        ++Anzahl;
-        return MeldungAntwort::Ok;
-    }
-    int Anzahl = 0;
-};
-
-void Pruefe(bool bedingung, const char* was) {
-    if (bedingung) return;
-    std::fprintf(stderr, "Verletzt: %s\n", was);
-    std::abort();
-}
 
 void SchreibeSaat(const std::string& ordner, const char* name, const ObjektListe& l,
                   const NumerikParameter& n) {
@@ -99,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Pruefe(ModellBytes(wieder.Objekte, wieder.Numerik) == erste, "gleiche Bytes beim zweiten Mal");
 
     // Ein Objekt löschen, wie es der Editor täte (Wolken nie allein).
-    StummeMeldung meldung;
+    ZaehlendeMeldung meldung;
     const int n = m.Objekte.Anzahl();
     for (int i = 0; i < n; ++i) {
         SimuObjekt* o = m.Objekte.An((i + daten[0]) % n);

@@ -4,6 +4,7 @@
 //
 // Mit KELVORA_SAAT=<ordner> schreibt der Start einige kleine Modelle als Saat.
 
+#include "fuzz/Fuzzhilfe.h"
 #include "model/Modelldatei.h"
 #include "model/Objekte.h"
 #include "simulation/Ausgaben.h"
@@ -16,22 +17,6 @@
 #include <string>
 
 namespace {
-
-class ZaehlendeMeldung : public Meldung {
-public:
-    MeldungAntwort Zeige(const std::string&, const std::string&, MeldungSymbol,
-                         MeldungKnoepfe) override {
-        ++Anzahl;
-        return MeldungAntwort::Ok;
-    }
-    int Anzahl = 0;
-};
-
-void Pruefe(bool bedingung, const char* was) {
-    if (bedingung) return;
-    std::fprintf(stderr, "Verletzt: %s\n", was);
-    std::abort();
-}
 
 // Liest ZEIT und alle Werte in jedem Schritt, wie die Fenster es tun.
 class LesendeAusgaben : public Ausgaben {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -14,6 +16,9 @@ struct GeometrieFall {
     Kasten Rechteck;
     bool Definiert;
 };
+
+// Kurzer, fester Testname statt der Bytes des Falls (mit Zeigern darin).
+void PrintTo(const GeometrieFall& f, std::ostream* os) { *os << f.Name; }
 
 class Konstruktor : public ::testing::TestWithParam<GeometrieFall> {};
 

@@ -1,0 +1,235 @@
+#include "app/ui/KelvoraWindow.h"
+
+#include "app/Befehle.h"
+#include "app/Schnellleiste.h"
+#include "app/ui/Startbild.h"
+#include "app/ui/StatusWindow.h"
+#include "app/ui/XSpeedBar.h"
+#include "editor/ui/ModellEditor.h"
+#include "editor/ui/ModellWindow.h"
+#include "platform/ui/Befehlsziel.h"
+#include "platform/ui/QtWartecursor.h"
+#include "simulation/Simulation.h"
+#include "simulation/ui/NumerikDialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+KelvoraWindow::KelvoraWindow(Einstellungen& einstellungen, Meldung& meldung, Dateiauswahl& auswahl,
+                             std::string einstellungsdatei, QWidget* eltern)
+    : QMainWindow(eltern), einst_(einstellungen), meldung_(meldung), auswahl_(auswahl),
+      einstellungsdatei_(std::move(einstellungsdatei)) {
+    setObjectName(QStringLiteral("KelvoraWindow"));
+    setWindowTitle(QStringLiteral("Kelvora"));
+    setWindowIcon(QIcon(QStringLiteral(":/bilder/Kelvora.xpm")));
+    Startbild = [](int ms) { ZeigeStartbild(ms); };
+
+    flaeche_ = new QWidget(this);
+    flaeche_->setObjectName(QStringLiteral("Rahmenflaeche"));
+    setCentralWidget(flaeche_);
+    bereich_ = new QMdiArea(flaeche_);
+    bereich_->setObjectName(QStringLiteral("MDIClient"));
+    bereich_->setBackground(QColor(128, 128, 128));
+    if (einst_.Statuszeile) {
+        status_ = new StatusWindow(flaeche_);
+        status_->SetzeLeerlauftext(QStringLiteral(" "));
+    }
+    leiste_ = new XSpeedBar(flaeche_, status_);
+    leiste_->LegeKnoepfeAn();
+    connect(leiste_, &XSpeedBar::Befehl, this, [this](int id) {
+        FuehreAus(id);
+        // Die Leiste behält den Fokus nie.
+        if (QMdiSubWindow* aktiv = bereich_->activeSubWindow())
+            (aktiv->widget() ? aktiv->widget() : aktiv)->setFocus();
+        else
+            setFocus();
+    });
+    flaeche_->installEventFilter(this);
+    bereich_->installEventFilter(this);
+    bereich_->viewport()->installEventFilter(this);
+
+    BaueMenue();
+    BaueTastenkuerzel();
+    move(5, 5);
+    resize(630, 460);
+
+    editor_ = new ModellEditor(einst_, meldung_);
+    bereich_->addSubWindow(editor_);
+    editor_->setGeometry(5, 5, 550, 350);
+    einst_.EditorFenster = editor_;
+    NeuesKindfenster(editor_);
+    editor_->show();
+}
+
+KelvoraWindow::~KelvoraWindow() {
+    einst_.EditorFenster = nullptr;
+}
+
+void KelvoraWindow::OrdneAn() {
+    int w = flaeche_->width();
+    int h = flaeche_->height();
+    if (status_ != nullptr) {
+        status_->setGeometry(-1, h - StatuszeileHoehe, w + 2, StatuszeileHoehe);
+        h -= StatuszeileHoehe;
+    }
+    leiste_->setGeometry(-1, -1, w + 2, SchnellleisteHoehe);
+    h -= SchnellleisteHoehe - 1;
+    bereich_->setGeometry(0, SchnellleisteHoehe - 1, w, h);
+}
+
+Dateiumgebung KelvoraWindow::Umgebung() {
+    return {einst_, editor_->AktuellesModell(), editor_->Sprache(), meldung_, auswahl_, *this};
+}
+
+void KelvoraWindow::SetzeEditorTitel(const std::string& titel) {
+    editor_->setWindowTitle(QString::fromStdString(titel));
+}
+
+void KelvoraWindow::ZeichneEditorNeu() {
+    editor_->ZeichneNeu();
+}
+
+void KelvoraWindow::VergissAusgabefenster() {
+    zeitdiagramm_.clear();
+    phasendiagramm_.clear();
+    tabelle_.clear();
+}
+
+void KelvoraWindow::LadeBeimStart(const std::string& dateiname) {
+    auto u = Umgebung();
+    LadeModell(u, dateiname);
+    editor_->ZeichneNeu();
+}
+
+void KelvoraWindow::FuehreAus(int id) {
+    if (!IstRahmenbefehl(id)) {
+        // Drucken und Kopieren gehören dem aktiven Kindfenster.
+        if (auto* ziel = dynamic_cast<Befehlsziel*>(bereich_->activeSubWindow())) ziel->Befehl(id);
+        return;
+    }
+    namespace b = befehl;
+    auto u = Umgebung();
+    switch (id) {
+    case b::Neu:
+        Neu(u);
+        break;
+    case b::Oeffnen:
+        Oeffnen(u);
+        break;
+    case b::Speichern:
+        Speichern(u);
+        break;
+    case b::SpeichernUnter:
+        SpeichernUnter(u);
+        break;
+    case b::Beenden:
+        close();
+        break;
+    case b::Starten:
+        Starte();
+        break;
+    case b::Numerik: {
+        NumerikDialog dialog(editor_->AktuellesModell().Numerik, meldung_, this);
+        dialog.exec();
+        break;
+    }
+    case b::NeuZeichnen:
+        editor_->ZeichneNeu();
+        break;
+    case b::Nebeneinander:
+        bereich_->tileSubWindows();
+        break;
+    case b::Ueberlappend:
+        bereich_->cascadeSubWindows();
+        break;
+    case b::SymboleAnordnen:
+        OrdneSymboleAn();
+        break;
+    case b::AlleSchliessen:
+        AlleSchliessen();
+        break;
+    default:
+        // Ausgabefenster, Drucker, Hilfe, Info, Modellinformation und Optionen
+        // kommen mit ihren Fenstern.
+        break;
+    }
+}
+
+void KelvoraWindow::Starte() {
+    // Bis die Ausgabefenster kommen, gehen die Schritte des Laufs nirgends hin.
+    KeineAusgaben ausgaben;
+    QtWartecursor warten;
+    Simuliere(editor_->AktuellesModell(), editor_->Sprache(), meldung_, ausgaben, warten);
+}
+
+void KelvoraWindow::AlleSchliessen() {
+    for (QMdiSubWindow* fenster : bereich_->subWindowList())
+        if (fenster != editor_) fenster->close();
+}
+
+void KelvoraWindow::OrdneSymboleAn() {
+    // Symbole (minimierte Kindfenster) in einer Reihe am unteren Rand.
+    int x = 0;
+    const int unten = bereich_->viewport()->height();
+    for (QMdiSubWindow* fenster : bereich_->subWindowList()) {
+        if (!fenster->isMinimized()) continue;
+        const QSize s = fenster->size();
+        if (x > 0 && x + s.width() > bereich_->viewport()->width()) x = 0;
+        fenster->move(x, unten - s.height());
+        x += s.width();
+    }
+}
+
+bool KelvoraWindow::KindMaximiert() const {
+    QMdiSubWindow* aktiv = bereich_->activeSubWindow();
+    return aktiv != nullptr && aktiv->isMaximized();
+}
+
+void KelvoraWindow::closeEvent(QCloseEvent* ereignis) {
+    if (einst_.Geaendert) {
+        switch (meldung_.Zeige("Modell wurde verändert! Speichern?", "Kelvora beenden",
+                               MeldungSymbol::Frage, MeldungKnoepfe::JaNeinAbbrechen)) {
+        case MeldungAntwort::Abbrechen:
+            ereignis->ignore();
+            return;
+        case MeldungAntwort::Ja: {
+            auto u = Umgebung();
+            ::Speichern(u); // geschlossen wird, was das Speichern auch ergab
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    SchreibeEinstellungen(einst_, einstellungsdatei_);
+    ereignis->accept();
+}
+
+void KelvoraWindow::keyPressEvent(QKeyEvent* ereignis) {
+    const int taste = ereignis->key();
+    if (taste == Qt::Key_F1) {
+        FuehreAus(befehl::Index);
+    } else if (taste == Qt::Key_F12) {
+        Startbild(10000);
+    } else if (taste == Qt::Key_Minus && (ereignis->modifiers() & Qt::KeypadModifier)) {
+        if (QMdiSubWindow* aktiv = bereich_->activeSubWindow()) aktiv->close();
+    } else {
+        QMainWindow::keyPressEvent(ereignis);
+        return;
+    }
+    ereignis->accept();
+}
+
+bool KelvoraWindow::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == flaeche_ && ereignis->type() == QEvent::Resize) OrdneAn();
+    // Tasten, die beim Kindfensterbereich selbst ankommen, piepen erst.
+    if ((objekt == bereich_ || objekt == bereich_->viewport()) &&
+        ereignis->type() == QEvent::KeyPress) {
+        QWidget* fokus = QApplication::focusWidget();
+        if (fokus == bereich_ || fokus == bereich_->viewport()) QApplication::beep();
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// Das Rahmenfenster: Menü 100, Tastenkürzel, Schnellleiste, Statuszeile, der
+// Bereich der Kindfenster mit dem Editor, die Befehle des Rahmens und das Ende.
+
+#include "app/Dateibefehle.h"
+#include "app/Statushilfe.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <string>
+
+class Dateiauswahl;
+class Meldung;
+class ModellEditor;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class StatusWindow;
+class XSpeedBar;
+
+class KelvoraWindow : public QMainWindow, private Modellanzeige {
+    Q_OBJECT
+public:
+    // einstellungsdatei: dorthin schreibt das Schließen die Optionen.
+    KelvoraWindow(Einstellungen& einstellungen, Meldung& meldung, Dateiauswahl& auswahl,
+                  std::string einstellungsdatei, QWidget* eltern = nullptr);
+    ~KelvoraWindow() override;
+
+    // Ein Befehl aus Menü, Tastenkürzel oder Schnellleiste: die Befehle des
+    // Rahmens führt der Rahmen aus, alle anderen gehen an das aktive Kindfenster.
+    void FuehreAus(int id);
+    // Ein Modell von der Kommandozeile laden (mit der Fehlerbox des Ladens).
+    void LadeBeimStart(const std::string& dateiname);
+
+    ModellEditor* Editor() const { return editor_; }
+    QMdiArea* Arbeitsbereich() const { return bereich_; }
+    XSpeedBar* Schnellleiste() const { return leiste_; }
+    StatusWindow* Statuszeile() const { return status_; } // nullptr ohne Statuszeile
+    QMenu* Fenstermenue() const { return fenstermenue_; }
+    // Der Menüpunkt eines Befehls.
+    QAction* Menuepunkt(int id) const;
+
+    // Die Statuszeile zu einer Menüauswahl (nichts ohne Statuszeile).
+    void ZeigeMenuehilfe(const Menueauswahl& auswahl);
+    bool KindMaximiert() const;
+    // Verdrahtet ein neues Kindfenster (Systemmenü mit Hilfetexten).
+    void NeuesKindfenster(QMdiSubWindow* fenster);
+
+    // Zeigt das Startbild so viele Millisekunden (F12); Tests ersetzen es.
+    std::function<void(int)> Startbild;
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void SetzeEditorTitel(const std::string& titel) override;
+    void ZeichneEditorNeu() override;
+    void VergissAusgabefenster() override;
+
+    Dateiumgebung Umgebung();
+    void BaueMenue();
+    void BaueTastenkuerzel();
+    void BaueFensterliste();
+    void OrdneAn();
+    void Starte();
+    void AlleSchliessen();
+    void OrdneSymboleAn();
+    void MenueGeschlossen();
+
+    Einstellungen& einst_;
+    Meldung& meldung_;
+    Dateiauswahl& auswahl_;
+    std::string einstellungsdatei_;
+
+    QWidget* flaeche_ = nullptr;
+    QMdiArea* bereich_ = nullptr;
+    XSpeedBar* leiste_ = nullptr;
+    StatusWindow* status_ = nullptr;
+    ModellEditor* editor_ = nullptr;
+    QMenu* fenstermenue_ = nullptr;
+    std::map<int, QAction*> menuepunkte_;
+    std::vector<QAction*> fensterliste_;
+    // Die jüngsten Ausgabefenster; nur sie bekommen die Ergebnisse späterer Läufe.
+    QPointer<QMdiSubWindow> zeitdiagramm_;
+    QPointer<QMdiSubWindow> phasendiagramm_;
+    QPointer<QMdiSubWindow> tabelle_;
+};

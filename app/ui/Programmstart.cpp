@@ -1,0 +1,40 @@
+#include "app/ui/Programmstart.h"
+
+#include "app/Einstellungen.h"
+#include "app/ui/KelvoraWindow.h"
+#include "app/ui/Ressourcen.h"
+#include "app/ui/Startbild.h"
+#include "platform/ui/QtDateiauswahl.h"
+#include "platform/ui/QtMeldung.h"
+
+#include <QApplication>
+#include <QSessionManager>
+
+int StarteKelvora(int argc, char** argv) {
+    QApplication programm(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvora"));
+    LadeKelvoraRessourcen();
+
+    ZeigeStartbild(1000);
+
+    Einstellungen einstellungen;
+    const std::string datei = Einstellungsdatei(QApplication::applicationDirPath().toStdString());
+    LeseEinstellungen(einstellungen, datei);
+
+    QtMeldung meldung;
+    QtDateiauswahl auswahl;
+    KelvoraWindow rahmen(einstellungen, meldung, auswahl, datei);
+    rahmen.show();
+#ifndef QT_NO_SESSIONMANAGER
+    // Beim Abmelden fragt der Rahmen wie beim Schließen; Abbrechen hält die Sitzung an.
+    QObject::connect(&programm, &QGuiApplication::commitDataRequest, &rahmen,
+                     [&rahmen](QSessionManager& sitzung) {
+                         if (sitzung.allowsInteraction() && !rahmen.close()) sitzung.cancel();
+                     });
+#endif
+    // Ein Argument nennt die Modelldatei; weitere zählen nicht.
+    const QStringList argumente = QApplication::arguments();
+    if (argumente.size() > 1) rahmen.LadeBeimStart(argumente.at(1).toStdString());
+    if (einstellungen.Vollbild) rahmen.showMaximized();
+    return QApplication::exec();
+}

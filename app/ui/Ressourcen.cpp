@@ -1,0 +1,7 @@
+#include "app/ui/Ressourcen.h"
+
+#include <QtGlobal>
+
+void LadeKelvoraRessourcen() {
+    Q_INIT_RESOURCE(kelvora);
+}

@@ -1,0 +1,84 @@
+#include "editor/ui/ModellEditor.h"
+
+#include "app/Einstellungen.h"
+#include "editor/ui/ModellWindow.h"
+#include "editor/ui/Werkzeugleiste.h"
+#include "equations/Uebersetzer.h"
+#include "platform/ui/Systemmenue.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QResizeEvent>
+
+namespace {
+constexpr int Schliessen = 61536;
+}
+
+ModellEditor::ModellEditor(Einstellungen& einstellungen, Meldung& meldung, QWidget* eltern)
+    : QMdiSubWindow(eltern) {
+    setObjectName(QStringLiteral("ModellEditor"));
+    setWindowTitle(QString::fromUtf8(EditorTitelAmAnfang));
+    setWindowIcon(QIcon(QStringLiteral(":/bilder/EditorIcon.xpm")));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    // Schließen ist grau und wird verweigert.
+    RichteSystemmenueEin(*this);
+    if (QMenu* menue = systemMenu()) {
+        connect(menue, &QMenu::aboutToShow, this, [this] {
+            if (QAction* a = Systemaktion(*this, Schliessen)) a->setEnabled(false);
+        });
+    }
+    if (QAction* a = Systemaktion(*this, Schliessen)) a->setEnabled(false);
+
+    flaeche_ = new QWidget;
+    flaeche_->setObjectName(QStringLiteral("EditorFlaeche"));
+    flaeche_->setAutoFillBackground(true);
+    QPalette farben = flaeche_->palette();
+    farben.setColor(QPalette::Window, Qt::white);
+    flaeche_->setPalette(farben);
+    setWidget(flaeche_);
+    flaeche_->installEventFilter(this);
+
+    werkzeuge_ = new Werkzeugleiste(einstellungen, flaeche_);
+    modell_.Numerik = NumerikParameter(0.0, 100.0, 1.0, 1.0, !einstellungen.RungeKutta);
+    zeichenbereich_ = new ModellWindow(einstellungen, modell_, flaeche_);
+    OrdneAn();
+    werkzeuge_->show();
+    zeichenbereich_->show();
+
+    uebersetzer_ = std::make_unique<Uebersetzer>(meldung);
+    uebersetzer_->LerneFunktionen();
+}
+
+ModellEditor::~ModellEditor() = default;
+
+bool ModellEditor::Befehl(int) {
+    return false;
+}
+
+void ModellEditor::ZeichneNeu() {
+    flaeche_->update();
+    werkzeuge_->update();
+    zeichenbereich_->viewport()->update();
+}
+
+void ModellEditor::OrdneAn() {
+    const int w = flaeche_->width();
+    const int h = flaeche_->height();
+    zeichenbereich_->setGeometry(36, 0, w - 35, h);
+}
+
+void ModellEditor::closeEvent(QCloseEvent* ereignis) {
+    ereignis->ignore();
+    QApplication::beep();
+}
+
+bool ModellEditor::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == flaeche_ && ereignis->type() == QEvent::Resize) {
+        OrdneAn();
+        flaeche_->update();
+    }
+    return QMdiSubWindow::eventFilter(objekt, ereignis);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Die Zeichenfläche des Editors: rollt in Schritten von 15 Pixeln über je 100
+// Schritte; gezeichnet wird in Modellkoordinaten (Client-Punkt + Rollstand × 15).
+
+#include "platform/Geometrie.h"
+
+#include <QAbstractScrollArea>
+
+struct Einstellungen;
+struct Modell;
+
+class ModellWindow : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    ModellWindow(Einstellungen& einstellungen, const Modell& modell, QWidget* eltern);
+
+    static constexpr int Rollschritt = 15;
+    static constexpr int Rollbereich = 100;
+
+    // Modellpunkt zu einem Punkt im Client-Bereich (dem Viewport).
+    Punkt Modellpunkt(QPoint client) const;
+    // Rollstand in Schritten.
+    QPoint Rollstand() const;
+    void RolleZu(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    Einstellungen& einst_;
+    const Modell& modell_;
+};

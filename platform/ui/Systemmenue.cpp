@@ -1,0 +1,57 @@
+#include "platform/ui/Systemmenue.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace {
+
+struct Deutsch {
+    const char* Englisch; // Text der Qt-Aktion ohne "&"
+    const char* Text;
+    int Befehl;
+};
+
+// Befehlsnummern wie die Systembefehle des alten Systems.
+constexpr Deutsch Eintraege[] = {
+    {"Restore", "Wieder&herstellen", 61728}, {"Move", "&Verschieben", 61456},
+    {"Size", "&Größe ändern", 61440},        {"Minimize", "Mi&nimieren", 61472},
+    {"Maximize", "Ma&ximieren", 61488},      {"Close", "&Schließen", 61536},
+};
+
+} // namespace
+
+void RichteSystemmenueEin(QMdiSubWindow& fenster) {
+    QMenu* menue = fenster.systemMenu();
+    if (menue == nullptr || menue->property("kelvoraDeutsch").toBool()) return;
+    menue->setProperty("kelvoraDeutsch", true);
+    for (QAction* a : menue->actions()) {
+        QString englisch = a->text();
+        englisch.remove(QLatin1Char('&'));
+        bool bekannt = false;
+        for (const auto& e : Eintraege) {
+            if (englisch.startsWith(QLatin1String(e.Englisch))) {
+                a->setText(QString::fromUtf8(e.Text));
+                a->setData(e.Befehl);
+                bekannt = true;
+            }
+        }
+        // "Stay on Top" gab es nicht.
+        if (!bekannt && !a->isSeparator()) menue->removeAction(a);
+    }
+    menue->addSeparator();
+    QAction* naechstes = menue->addAction(QString::fromUtf8("&Nächstes"));
+    naechstes->setData(61504);
+    QObject::connect(naechstes, &QAction::triggered, &fenster, [&fenster] {
+        if (QMdiArea* bereich = fenster.mdiArea()) bereich->activateNextSubWindow();
+    });
+}
+
+QAction* Systemaktion(QMdiSubWindow& fenster, int systembefehl) {
+    QMenu* menue = fenster.systemMenu();
+    if (menue == nullptr) return nullptr;
+    for (QAction* a : menue->actions())
+        if (a->data().toInt() == systembefehl) return a;
+    return nullptr;
+}

@@ -1,0 +1,106 @@
+#pragma once
+// Gemeinsames der Oberflächentests: ein Rahmenfenster mit aufzeichnender
+// Meldung und Dateiauswahl, Einstellungsdatei in einem eigenen Verzeichnis.
+
+#include "app/Einstellungen.h"
+#include "app/ui/KelvoraWindow.h"
+#include "app/ui/StatusWindow.h"
+#include "platform/Dateiauswahl.h"
+#include "platform/Meldung.h"
+#include "platform/ui/Befehlsziel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+struct Rahmenprobe {
+    explicit Rahmenprobe(bool statuszeile = true, Dateiauswahl* auswahl = nullptr) {
+        einst.Statuszeile = statuszeile;
+        einst.ZeigeDatum = false;
+        datei = verzeichnis.filePath(QStringLiteral("KELVORA.INI")).toStdString();
+        rahmen =
+            std::make_unique<KelvoraWindow>(einst, meldung, auswahl ? *auswahl : dateien, datei);
+        rahmen->Startbild = [this](int ms) { startbilder.push_back(ms); };
+        rahmen->show();
+    }
+
+    QTemporaryDir verzeichnis;
+    Einstellungen einst;
+    AufzeichnendeMeldung meldung;
+    AufzeichnendeDateiauswahl dateien;
+    std::string datei;
+    std::vector<int> startbilder;
+    std::unique_ptr<KelvoraWindow> rahmen;
+};
+
+// Bild eines Fensters in KELVORA_ARTEFAKTE ablegen (für den Blick eines Menschen).
+inline void LegeBildAb(QWidget& fenster, const QString& name) {
+    const QByteArray ziel = qgetenv("KELVORA_ARTEFAKTE");
+    if (ziel.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(ziel));
+    fenster.grab().save(QString::fromLocal8Bit(ziel) + QLatin1Char('/') + name +
+                        QStringLiteral(".png"));
+}
+
+// Sobald ein modales Fenster (Dialog, Meldung) offen ist: tu(fenster).
+inline void WennModal(std::function<void(QWidget*)> tu) {
+    auto* uhr = new QTimer;
+    uhr->setInterval(10);
+    QObject::connect(uhr, &QTimer::timeout, [uhr, tu] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            uhr->stop();
+            uhr->deleteLater();
+            tu(w);
+        }
+    });
+    uhr->start();
+}
+
+// Ein Kindfenster, das jeden Befehl aufzeichnet, der bei ihm ankommt.
+class Aufzeichner : public QMdiSubWindow, public Befehlsziel {
+public:
+    Aufzeichner() {
+        setWidget(new QWidget);
+        widget()->setFocusPolicy(Qt::StrongFocus);
+        setWindowTitle(QStringLiteral("Aufzeichner"));
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+    // Nimmt Drucken und Kopieren an, wie die Ausgabefenster.
+    bool Befehl(int id) override {
+        if (id != 107 && id != 24321) return false;
+        Befehle.push_back(id);
+        return true;
+    }
+    std::vector<int> Befehle;
+};
+
+inline Aufzeichner* NeuesKind(Rahmenprobe& p) {
+    auto* kind = new Aufzeichner;
+    p.rahmen->Arbeitsbereich()->addSubWindow(kind);
+    p.rahmen->NeuesKindfenster(kind);
+    kind->show();
+    p.rahmen->Arbeitsbereich()->setActiveSubWindow(kind);
+    return kind;
+}
+
+inline QString Sichtbar(Rahmenprobe& p) {
+    return p.rahmen->Statuszeile()->SichtbarerText();
+}
+
+// Menü als Liste "Id Text" (Trennlinie "-").
+inline QStringList Eintraege(QMenu* menue) {
+    QStringList liste;
+    for (QAction* a : menue->actions())
+        liste << (a->isSeparator() ? QStringLiteral("-")
+                                   : QStringLiteral("%1 %2")
+                                         .arg(a->property("kelvoraBefehl").toInt())
+                                         .arg(a->text()));
+    return liste;
+}
