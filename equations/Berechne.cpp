@@ -1,7 +1,8 @@
 // Auswertung. Berechne geht den Knotenbaum rekursiv durch: ist RechenFehler
 // gesetzt, liefert jeder weitere Knoten sofort Fehlerwert; der rechte Operand
 // von "-" und "/" kommt vor dem linken. Auswerten rechnet zuerst das
-// verdichtete Programm und nur nach einem Fehler den Knotenbaum.
+// verdichtete Programm (eingebettet, Uebersetzer.h) und nur nach einem Fehler
+// den Knotenbaum.
 
 #include "equations/Arithmetik.h"
 #include "equations/Gleichungsbaum.h"
@@ -9,24 +10,17 @@
 
 #include <cmath>
 
-double Uebersetzer::Auswerten(const Ausdrucksbaum* baum) {
+double Uebersetzer::Nachrechnen(const Ausdrucksbaum* baum, std::uint32_t zustand) {
+    Zufallszustand = zustand;
+    RechenFehler = 0;
+    ++Nachrechnungen;
+    return Berechne(static_cast<const Gleichungsbaum&>(*baum).Wurzel.get());
+}
+
+double Uebersetzer::AuswertenKnoten(const Ausdrucksbaum* baum) {
     RechenFehler = 0;
     if (baum == nullptr) InternerFehler("Interner Fehler: 24", "Prozedur Berechne");
-    // Nur der Uebersetzer baut Ausdrucksbäume.
-    const auto& g = static_cast<const Gleichungsbaum&>(*baum);
-    if (g.Programm.Nutzbar) [[likely]] {
-        const std::uint32_t zustand = Zufallszustand;
-        const Schritt* wurzel = g.Programm.Wurzel;
-        const double x = wurzel->F(*wurzel, *this);
-        if (RechenFehler == 0) [[likely]]
-            return x;
-        // Nach einem Fehler gelten die Abbruchregeln von Berechne: neu rechnen,
-        // mit denselben Zufallszahlen.
-        Zufallszustand = zustand;
-        RechenFehler = 0;
-        ++Nachrechnungen;
-    }
-    return Berechne(g.Wurzel.get());
+    return Berechne(static_cast<const Gleichungsbaum&>(*baum).Wurzel.get());
 }
 
 double Uebersetzer::Berechne(const Knoten* k) {

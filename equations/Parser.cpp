@@ -51,7 +51,7 @@ std::unique_ptr<Ausdrucksbaum> Uebersetzer::Uebersetze(std::string_view text,
     if (Fehler) return nullptr;
     auto baum = std::make_unique<Gleichungsbaum>();
     baum->Wurzel = std::move(wurzel);
-    baum->Programm.Baue(*baum->Wurzel);
+    baum->Programm.Baue(*baum->Wurzel, *baum);
     return baum;
 }
 

@@ -1,135 +1,87 @@
-// Die verdichteten Schritte: Bau aus dem Knotenbaum und die Funktionen, die
-// sie ausführen. Jeder Rechenschritt ist geschützt wie bei Berechne; ein
-// Fehler landet in RechenFehler, den Auswerten danach prüft.
+// Der Bau der verdichteten Schritte aus dem Knotenbaum und der Block, in dem
+// sie liegen. Die Rechenschritte selbst: Rechenschritte.cpp (Operatoren,
+// Ketten) und Funktionsschritte.cpp.
 
 #include "equations/Arithmetik.h"
 #include "equations/Gleichungsbaum.h"
-#include "equations/Routinen.h"
+#include "equations/Rechenschritte.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
-#include <utility>
+
+// --- Entwurf -----------------------------------------------------------------
+
+Ort Entwurf::Neu(Ausfuehrung f) {
+    Ort ort;
+    ort.Intern = true;
+    ort.Platz = woerter_.size();
+    Wort w;
+    w.F = f;
+    woerter_.push_back(w);
+    return ort;
+}
+
+void Entwurf::Schreibe(const Ort& ort, std::uintptr_t form) {
+    Wort w;
+    if (ort.Intern) {
+        verweise_.push_back(woerter_.size());
+        w.Bits = (ort.Platz << 3) | form;
+    } else {
+        const auto zeiger = reinterpret_cast<std::uintptr_t>(ort.Aussen);
+        if ((zeiger & 7u) != 0) gut_ = false;
+        w.Bits = zeiger | form;
+    }
+    woerter_.push_back(w);
+}
+
+void Entwurf::Schreibe(const Operand& o, Form als) {
+    if (als == Form::Laufzeit) {
+        Schreibe(o.Links, static_cast<std::uintptr_t>(o.Art));
+        if (o.Art == Form::Blatt || o.Art == Form::Teil)
+            Schreibe(Wort{});
+        else
+            Schreibe(o.Rechts);
+        return;
+    }
+    Schreibe(o.Links);
+    if (als != Form::Blatt && als != Form::Teil) Schreibe(o.Rechts);
+}
+
+Ort Entwurf::Konstante(double wert) {
+    for (std::size_t platz : konstanten_)
+        if (std::bit_cast<std::uint64_t>(woerter_[platz].Zahl) ==
+            std::bit_cast<std::uint64_t>(wert))
+            return Ort{nullptr, platz, true};
+    Wort w;
+    w.Zahl = wert;
+    konstanten_.push_back(woerter_.size());
+    woerter_.push_back(w);
+    return Ort{nullptr, konstanten_.back(), true};
+}
+
+std::unique_ptr<Wort[]> Entwurf::Fertig() const {
+    auto block = std::make_unique<Wort[]>(woerter_.size());
+    std::copy(woerter_.begin(), woerter_.end(), block.get());
+    const auto anfang = reinterpret_cast<std::uintptr_t>(block.get());
+    for (std::size_t i : verweise_) {
+        const std::uintptr_t w = woerter_[i].Bits;
+        block[i].Bits = (anfang + (w >> 3) * sizeof(Wort)) | (w & 7u);
+    }
+    return block;
+}
+
+const Wort* Entwurf::Zeiger(const Wort* block, const Ort& ort) {
+    return block + ort.Platz;
+}
+
+// --- Verdichten ----------------------------------------------------------------
 
 namespace {
-
-inline double Rechne(SymbolArt art, double a, double b, std::uint8_t& f) {
-    switch (art) {
-    case SymbolArt::Plus:
-        return GPlus(a, b, f);
-    case SymbolArt::Minus:
-        return GMinus(a, b, f);
-    case SymbolArt::Mal:
-        return GMal(a, b, f);
-    default:
-        return GDurch(a, b, f);
-    }
-}
-
-template <Form F> inline double Hole(const Operand& o, Uebersetzer& u) {
-    if constexpr (F == Form::Blatt)
-        return *o.Links;
-    else if constexpr (F == Form::Teil)
-        return o.Teil->F(*o.Teil, u);
-    else if constexpr (F == Form::Plus)
-        return GPlus(*o.Links, *o.Rechts, u.RechenFehler);
-    else if constexpr (F == Form::Minus)
-        return GMinus(*o.Links, *o.Rechts, u.RechenFehler);
-    else if constexpr (F == Form::Mal)
-        return GMal(*o.Links, *o.Rechts, u.RechenFehler);
-    else
-        return GDurch(*o.Links, *o.Rechts, u.RechenFehler);
-}
-
-// Rechter Operand von "-" und "/" zuerst, wie bei Berechne (nur Teilschritte
-// können ziehen; Blätter und Verknüpfungen von Blättern sind ohne Wirkung).
-template <SymbolArt Op, Form L, Form R> double Binaer(const Schritt& s, Uebersetzer& u) {
-    std::uint8_t& f = u.RechenFehler;
-    if constexpr (Op == SymbolArt::Hoch) {
-        const double a = Hole<L>(s.Arg[0], u);
-        if (a <= 0.0) [[unlikely]] {
-            f = 3;
-            return Fehlerwert;
-        }
-        return GPotenz(a, Hole<R>(s.Arg[1], u), f);
-    } else if constexpr (Op == SymbolArt::Minus || Op == SymbolArt::Durch) {
-        const double b = Hole<R>(s.Arg[1], u);
-        const double a = Hole<L>(s.Arg[0], u);
-        return Rechne(Op, a, b, f);
-    } else {
-        const double a = Hole<L>(s.Arg[0], u);
-        const double b = Hole<R>(s.Arg[1], u);
-        return Rechne(Op, a, b, f);
-    }
-}
-
-constexpr std::size_t AnzahlFormen = 6;
-
-template <SymbolArt Op, std::size_t... I>
-constexpr std::array<Ausfuehrung, sizeof...(I)> BinaerTabelle(std::index_sequence<I...>) {
-    return {&Binaer<Op, Form(I / AnzahlFormen), Form(I % AnzahlFormen)>...};
-}
-
-Ausfuehrung BinaerAusfuehrung(SymbolArt op, Form l, Form r) {
-    constexpr auto folge = std::make_index_sequence<AnzahlFormen * AnzahlFormen>{};
-    static constexpr auto plus = BinaerTabelle<SymbolArt::Plus>(folge);
-    static constexpr auto minus = BinaerTabelle<SymbolArt::Minus>(folge);
-    static constexpr auto mal = BinaerTabelle<SymbolArt::Mal>(folge);
-    static constexpr auto durch = BinaerTabelle<SymbolArt::Durch>(folge);
-    static constexpr auto hoch = BinaerTabelle<SymbolArt::Hoch>(folge);
-    const std::size_t i = static_cast<std::size_t>(l) * AnzahlFormen + static_cast<std::size_t>(r);
-    switch (op) {
-    case SymbolArt::Plus:
-        return plus[i];
-    case SymbolArt::Minus:
-        return minus[i];
-    case SymbolArt::Mal:
-        return mal[i];
-    case SymbolArt::Durch:
-        return durch[i];
-    default:
-        return hoch[i];
-    }
-}
-
-double Lade(const Schritt& s, Uebersetzer& u) {
-    return Wert(s.Arg[0], u);
-}
-
-double Negation(const Schritt& s, Uebersetzer& u) {
-    return Negiert(Wert(s.Arg[0], u));
-}
-
-// Die Blätter einer Kette sind ohne Wirkung: ihre Lesereihenfolge ist
-// gleichgültig, die Rechenfolge ist die des Baums.
-double KettePlus(const Schritt& s, Uebersetzer& u) {
-    const double* const* b = s.Blaetter;
-    const std::uint32_t n = s.Laenge;
-    std::uint8_t& f = u.RechenFehler;
-    double x = Wert(s.Arg[0], u);
-    std::uint32_t i = 0;
-    for (; i + 2 <= n; i += 2) {
-        x = GPlus(x, *b[i], f);
-        x = GPlus(x, *b[i + 1], f);
-    }
-    if (i < n) x = GPlus(x, *b[i], f);
-    return x;
-}
-
-double KetteGemischt(const Schritt& s, Uebersetzer& u) {
-    const double* const* b = s.Blaetter;
-    const SymbolArt* op = s.Operatoren;
-    const std::uint32_t n = s.Laenge;
-    double x = Wert(s.Arg[0], u);
-    for (std::uint32_t i = 0; i < n; ++i) x = Rechne(op[i], x, *b[i], u.RechenFehler);
-    return x;
-}
 
 bool IstBlatt(const Knoten& k) {
     return k.Art == SymbolArt::Zahl || k.Art == SymbolArt::Variable ||
            k.Art == SymbolArt::Modellvariable;
-}
-
-const double* BlattWert(const Knoten& k) {
-    return k.Art == SymbolArt::Zahl ? &k.Wert : k.WertVerweis;
 }
 
 bool IstVerknuepfung(SymbolArt art) {
@@ -150,101 +102,172 @@ Form Verknuepfung(SymbolArt art) {
     }
 }
 
-// Zahl der Kettenglieder von oben: Verknüpfungen mit einem Blatt rechts.
-std::uint32_t Kettenlaenge(const Knoten& k) {
-    std::uint32_t n = 0;
-    for (const Knoten* p = &k; IstVerknuepfung(p->Art) && IstBlatt(*p->Argument[1]);
-         p = p->Argument[0].get())
-        ++n;
-    return n;
+// Kettenglied aus einer Verknüpfung mit dem Blatt rechts oder links.
+Glied Gliedart(SymbolArt art, bool blattLinks) {
+    switch (art) {
+    case SymbolArt::Plus:
+        return Glied::Plus;
+    case SymbolArt::Minus:
+        return blattLinks ? Glied::MinusLinks : Glied::Minus;
+    case SymbolArt::Mal:
+        return Glied::Mal;
+    default:
+        return blattLinks ? Glied::DurchLinks : Glied::Durch;
+    }
 }
 
-// Zählt die Knoten; false bei einer Zahl außerhalb des Bereichs.
-bool Zaehle(const Knoten& k, std::size_t& anzahl) {
-    ++anzahl;
+// Eine Zahl der Gleichung, die x nicht ändert: x + 0, x − 0, x · 1, x / 1
+// sind genau x, wenn x schon geprüft ist (im Bereich, keine −0).
+bool Neutral(Glied g, const Knoten& blatt) {
+    if (blatt.Art != SymbolArt::Zahl) return false;
+    const auto bits = std::bit_cast<std::uint64_t>(blatt.Wert);
+    if (g == Glied::Plus || g == Glied::Minus) return bits == std::bit_cast<std::uint64_t>(0.0);
+    if (g == Glied::Mal || g == Glied::Durch) return bits == std::bit_cast<std::uint64_t>(1.0);
+    return false;
+}
+
+// false bei einer Zahl außerhalb des Bereichs (Berechne meldet sie beim Rechnen).
+bool ZahlenImBereich(const Knoten& k) {
     if (k.Art == SymbolArt::Zahl && !(std::fabs(k.Wert) <= GroessteReelle)) return false;
     for (const auto& arg : k.Argument)
-        if (arg && !Zaehle(*arg, anzahl)) return false;
+        if (arg && !ZahlenImBereich(*arg)) return false;
     return true;
 }
 
-} // namespace
+class Verdichter {
+public:
+    explicit Verdichter(Entwurf& e) : e_(e) {}
 
-void Schnellprogramm::Baue(const Knoten& wurzel) {
-    std::size_t anzahl = 0;
-    Nutzbar = Zaehle(wurzel, anzahl);
-    if (!Nutzbar) return;
-    schritte_.reserve(anzahl + 1);
-    blaetter_.reserve(anzahl);
-    operatoren_.reserve(anzahl);
-    const Operand o = Verdichte(wurzel);
-    if (o.Art == Form::Teil) {
-        Wurzel = o.Teil;
-    } else {
-        Schritt s;
-        s.F = &Lade;
-        s.Arg[0] = o;
-        Wurzel = Anhaengen(s);
+    Operand Verdichte(const Knoten& k);
+
+private:
+    Operand Blatt(const Knoten& k);
+    Operand Binaer(SymbolArt op, const Operand& l, const Operand& r);
+    Operand Kette(const Knoten& k);
+    static Operand Teil(Ort ort) { return Operand{Form::Teil, ort, Ort{}}; }
+
+    Entwurf& e_;
+};
+
+Operand Verdichter::Blatt(const Knoten& k) {
+    if (k.Art == SymbolArt::Zahl) return Operand{Form::Blatt, e_.Konstante(k.Wert), Ort{}};
+    return Operand{Form::Blatt, Ort{k.WertVerweis, 0, false}, Ort{}};
+}
+
+Operand Verdichter::Binaer(SymbolArt op, const Operand& l, const Operand& r) {
+    const Ort ort = e_.Neu(BinaerAusfuehrung(op, l.Art, r.Art));
+    e_.Schreibe(l, l.Art);
+    e_.Schreibe(r, r.Art);
+    return Teil(ort);
+}
+
+// Verknüpfungen mit je einem Blatt, von oben nach unten, werden ein Schritt:
+// unten beginnt der Wert (ein Teilschritt oder zwei Blätter), jedes Glied
+// verknüpft ihn mit seinem Blatt. Nur der Anfang kann Wirkungen haben (NOISE,
+// Fehler); die Blätter sind ohne Wirkung, ihre Lesereihenfolge gleichgültig.
+Operand Verdichter::Kette(const Knoten& k) {
+    std::vector<Glied> glieder;
+    std::vector<const Knoten*> blaetter;
+    const Knoten* p = &k;
+    while (IstVerknuepfung(p->Art)) {
+        const bool links = IstBlatt(*p->Argument[0]);
+        const bool rechts = IstBlatt(*p->Argument[1]);
+        if (links == rechts) break;
+        glieder.push_back(Gliedart(p->Art, links));
+        blaetter.push_back(links ? p->Argument[0].get() : p->Argument[1].get());
+        p = links ? p->Argument[1].get() : p->Argument[0].get();
     }
-}
-
-const Schritt* Schnellprogramm::Anhaengen(const Schritt& schritt) {
-    schritte_.push_back(schritt);
-    return &schritte_.back();
-}
-
-const Schritt* Schnellprogramm::Kette(const Knoten& knoten, std::uint32_t laenge) {
-    std::vector<const Knoten*> ops;
-    const Knoten* p = &knoten;
-    for (std::uint32_t i = 0; i < laenge; ++i, p = p->Argument[0].get()) ops.push_back(p);
-    Schritt s;
-    s.Arg[0] = Verdichte(*p);
-    const std::size_t anfang = blaetter_.size();
-    bool nurPlus = true;
-    for (auto it = ops.rbegin(); it != ops.rend(); ++it) {
-        blaetter_.push_back(BlattWert(*(*it)->Argument[1]));
-        operatoren_.push_back((*it)->Art);
-        nurPlus = nurPlus && (*it)->Art == SymbolArt::Plus;
+    if (glieder.size() < 2) {
+        const Operand l = Verdichte(*k.Argument[0]);
+        const Operand r = Verdichte(*k.Argument[1]);
+        return Binaer(k.Art, l, r);
     }
-    s.Blaetter = blaetter_.data() + anfang;
-    s.Operatoren = operatoren_.data() + anfang;
-    s.Laenge = laenge;
-    s.F = nurPlus ? &KettePlus : &KetteGemischt;
-    return Anhaengen(s);
+    const Operand anfang = Verdichte(*p);
+    // Rechenfolge: von unten nach oben. Neutrale Glieder fallen weg, sobald
+    // der Wert geprüft ist: nach einer Verknüpfung zweier Blätter oder einem
+    // Glied, nicht nach einem Teilschritt (MAX, WENN, Negation geben ihren
+    // Wert ungeprüft weiter).
+    bool geprueft = anfang.Art != Form::Blatt && anfang.Art != Form::Teil;
+    std::vector<Glied> g;
+    std::vector<Operand> b;
+    for (std::size_t i = glieder.size(); i-- > 0;) {
+        if (geprueft && Neutral(glieder[i], *blaetter[i])) continue;
+        g.push_back(glieder[i]);
+        b.push_back(Blatt(*blaetter[i]));
+        geprueft = true;
+    }
+    if (g.empty()) return anfang;
+    if (g.size() == 1) {
+        switch (g[0]) {
+        case Glied::MinusLinks:
+            return Binaer(SymbolArt::Minus, b[0], anfang);
+        case Glied::DurchLinks:
+            return Binaer(SymbolArt::Durch, b[0], anfang);
+        case Glied::Plus:
+            return Binaer(SymbolArt::Plus, anfang, b[0]);
+        case Glied::Minus:
+            return Binaer(SymbolArt::Minus, anfang, b[0]);
+        case Glied::Mal:
+            return Binaer(SymbolArt::Mal, anfang, b[0]);
+        case Glied::Durch:
+            return Binaer(SymbolArt::Durch, anfang, b[0]);
+        }
+    }
+    return Teil(BaueKette(e_, anfang, g, b));
 }
 
-Operand Schnellprogramm::Verdichte(const Knoten& k) {
-    if (IstBlatt(k)) return Operand{Form::Blatt, BlattWert(k), nullptr, nullptr};
-    if (IstVerknuepfung(k.Art) && IstBlatt(*k.Argument[0]) && IstBlatt(*k.Argument[1]))
-        return Operand{Verknuepfung(k.Art), BlattWert(*k.Argument[0]), BlattWert(*k.Argument[1]),
-                       nullptr};
-    Schritt s;
+Operand Verdichter::Verdichte(const Knoten& k) {
+    if (IstBlatt(k)) return Blatt(k);
+    if (IstVerknuepfung(k.Art) && IstBlatt(*k.Argument[0]) && IstBlatt(*k.Argument[1])) {
+        const Operand l = Blatt(*k.Argument[0]);
+        const Operand r = Blatt(*k.Argument[1]);
+        return Operand{Verknuepfung(k.Art), l.Links, r.Links};
+    }
     switch (k.Art) {
-    case SymbolArt::Negation:
-        s.Arg[0] = Verdichte(*k.Argument[0]);
-        s.F = &Negation;
-        break;
+    case SymbolArt::Negation: {
+        const Operand a = Verdichte(*k.Argument[0]);
+        const Ort ort = e_.Neu(NegationAusfuehrung(a.Art));
+        e_.Schreibe(a, a.Art);
+        return Teil(ort);
+    }
     case SymbolArt::Plus:
     case SymbolArt::Minus:
     case SymbolArt::Mal:
     case SymbolArt::Durch:
-    case SymbolArt::Hoch:
-        if (const std::uint32_t laenge = Kettenlaenge(k); laenge >= 2)
-            return Operand{Form::Teil, nullptr, nullptr, Kette(k, laenge)};
-        s.Arg[0] = Verdichte(*k.Argument[0]);
-        s.Arg[1] = Verdichte(*k.Argument[1]);
-        s.F = BinaerAusfuehrung(k.Art, s.Arg[0].Art, s.Arg[1].Art);
-        break;
-    default:
-        // Funktionen, Wenn, Tabellenfunktion, Verzoegerung
-        for (std::size_t i = 0; i < k.Argument.size(); ++i)
-            if (k.Argument[i]) s.Arg[i] = Verdichte(*k.Argument[i]);
-        s.Eintrag = k.Eintrag;
-        s.Relation = k.Relation;
-        s.Punkte = k.Punkte;
-        s.Verlauf = k.Verlauf;
-        s.F = FunktionsAusfuehrung(k);
-        break;
+        return Kette(k);
+    case SymbolArt::Hoch: {
+        const Operand l = Verdichte(*k.Argument[0]);
+        const Operand r = Verdichte(*k.Argument[1]);
+        return Binaer(k.Art, l, r);
     }
-    return Operand{Form::Teil, nullptr, nullptr, Anhaengen(s)};
+    default: {
+        // Funktionen, Wenn, Tabellenfunktion, Verzoegerung
+        Operand arg[4];
+        for (std::size_t i = 0; i < k.Argument.size(); ++i)
+            if (k.Argument[i]) arg[i] = Verdichte(*k.Argument[i]);
+        return Teil(BaueFunktion(e_, k, arg));
+    }
+    }
+}
+
+} // namespace
+
+void Schnellprogramm::Baue(const Knoten& wurzel, UebersetzterBaum& baum) {
+    baum.F = nullptr;
+    baum.Start = nullptr;
+    Nutzbar = ZahlenImBereich(wurzel);
+    if (!Nutzbar) return;
+    Entwurf e;
+    Verdichter v(e);
+    const Operand o = v.Verdichte(wurzel);
+    Ort start = o.Links;
+    if (o.Art != Form::Teil) {
+        start = e.Neu(LadeAusfuehrung(o.Art));
+        e.Schreibe(o, o.Art);
+    }
+    Nutzbar = e.Gut();
+    if (!Nutzbar) return;
+    woerter_ = e.Fertig();
+    baum.Start = Entwurf::Zeiger(woerter_.get(), start);
+    baum.F = baum.Start[0].F;
 }

@@ -23,12 +23,25 @@ void Uebersetzer::InternerFehler(const char* text, const char* titel) {
     InternerAbbruch(meldung_, text, titel);
 }
 
-Symboleintrag* Uebersetzer::SucheSymbol(std::string_view name) const {
-    for (const auto& e : Symboltabelle)
-        if (e->Name == name) return e.get();
-    for (const auto& e : Modellvariablen)
+void Uebersetzer::Namensverzeichnis::Nimm(Symboleintrag* e) {
+    Namen.emplace(e->Name, e); // ein früherer Eintrag gleichen Namens bleibt
+    ++Erfasst;
+}
+
+Symboleintrag* Uebersetzer::Namensverzeichnis::Suche(
+    std::string_view name, const std::vector<std::unique_ptr<Symboleintrag>>& tabelle) const {
+    if (Erfasst == tabelle.size()) {
+        const auto it = Namen.find(name);
+        return it == Namen.end() ? nullptr : it->second;
+    }
+    for (const auto& e : tabelle)
         if (e->Name == name) return e.get();
     return nullptr;
+}
+
+Symboleintrag* Uebersetzer::SucheSymbol(std::string_view name) const {
+    if (Symboleintrag* e = eingebaut_.Suche(name, Symboltabelle)) return e;
+    return modell_.Suche(name, Modellvariablen);
 }
 
 Symboleintrag* Uebersetzer::Lerne(std::string name, SymbolArt art, const char* text,
@@ -38,6 +51,7 @@ Symboleintrag* Uebersetzer::Lerne(std::string name, SymbolArt art, const char* t
     eintrag->Name = std::move(name);
     eintrag->Art = art;
     Symboltabelle.push_back(std::move(eintrag));
+    eingebaut_.Nimm(Symboltabelle.back().get());
     return Symboltabelle.back().get();
 }
 
@@ -99,6 +113,7 @@ Symboleintrag* Uebersetzer::BindeVariable(std::string_view name, double* wertVer
     eintrag->Verlauf = verlauf;
     if (merkerVerweis != nullptr) *merkerVerweis = false;
     Modellvariablen.push_back(std::move(eintrag));
+    modell_.Nimm(Modellvariablen.back().get());
     return Modellvariablen.back().get();
 }
 
@@ -111,4 +126,6 @@ void Uebersetzer::SetzeVariable(Symboleintrag* eintrag, double wert) {
 
 void Uebersetzer::LeereModellvariablen() {
     Modellvariablen.clear();
+    modell_.Namen.clear();
+    modell_.Erfasst = 0;
 }

@@ -19,11 +19,37 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 inline constexpr double Fehlerwert = 888.888;
 
 struct Knoten;
+class Uebersetzer;
+
+// Ein Schritt der verdichteten Form eines Baums (Gleichungsbaum.h): seine
+// Funktion bekommt den Anfang seiner Wörter.
+union Wort;
+using Ausfuehrung = double (*)(const Wort* schritt, Uebersetzer& u);
+
+// Was der Uebersetzer als Ausdrucksbaum liefert. Start und F: der erste
+// Schritt der verdichteten Form und seine Funktion (nullptr: der Baum wird
+// nur Knoten für Knoten gerechnet). Hier sichtbar, damit Auswerten
+// eingebettet werden kann.
+class UebersetzterBaum : public Ausdrucksbaum {
+public:
+    Ausfuehrung F = nullptr;
+    const Wort* Start = nullptr;
+};
+
+// Der Einstieg in einen Baum, einmal gelesen: Schleifen, die viele Bäume
+// immer wieder auswerten (der Lauf), berühren dann den Baum selbst nicht.
+// Gilt, solange der Baum besteht.
+struct Einstieg {
+    Ausfuehrung F = nullptr;
+    const Wort* Start = nullptr;
+    const Ausdrucksbaum* Baum = nullptr;
+};
 
 class Uebersetzer {
 public:
@@ -76,7 +102,26 @@ public:
 
     // --- Auswertung ------------------------------------------------------
     // RechenFehler := 0, dann der Wert; RechenFehler != 0 heißt: Wert nicht verwenden.
-    double Auswerten(const Ausdrucksbaum* baum);
+    // Eingebettet: die verdichteten Schritte; nur nach einem Fehler (oder ohne
+    // sie) geht es hinaus in die Rechnung Knoten für Knoten.
+    double Auswerten(const Ausdrucksbaum* baum) { return Auswerten(EinstiegIn(baum)); }
+    double Auswerten(const Einstieg& e) {
+        if (e.F != nullptr) [[likely]] {
+            RechenFehler = 0;
+            const std::uint32_t zustand = Zufallszustand;
+            const double x = e.F(e.Start, *this);
+            if (RechenFehler == 0) [[likely]]
+                return x;
+            return Nachrechnen(e.Baum, zustand);
+        }
+        return AuswertenKnoten(e.Baum);
+    }
+    static Einstieg EinstiegIn(const Ausdrucksbaum* baum) {
+        // Nur der Uebersetzer baut Ausdrucksbäume.
+        const auto* b = static_cast<const UebersetzterBaum*>(baum);
+        if (b == nullptr) return Einstieg{};
+        return Einstieg{b->F, b->Start, baum};
+    }
     // Knoten für Knoten; liefert Fehlerwert, sobald RechenFehler gesetzt ist.
     double Berechne(const Knoten* knoten);
 
@@ -121,6 +166,10 @@ public:
     std::uint64_t Nachrechnungen = 0;
 
 private:
+    // Nach einem Fehler der Schritte gelten die Abbruchregeln von Berechne:
+    // neu rechnen, mit denselben Zufallszahlen.
+    [[gnu::noinline]] double Nachrechnen(const Ausdrucksbaum* baum, std::uint32_t zustand);
+    [[gnu::noinline]] double AuswertenKnoten(const Ausdrucksbaum* baum);
     char LiesZeichen();
     void UeberliesKommentar();
     void LiesZahl();
@@ -131,6 +180,24 @@ private:
     std::unique_ptr<Knoten> MakeTabelle();
     std::unique_ptr<Knoten> MakeVerzoegerung();
 
+    // Namensverzeichnis der beiden Tabellen für SucheSymbol: der erste Eintrag
+    // je Name, und wie viele Einträge es erfasst (wer die Tabellen an ihm
+    // vorbei ändert, wird linear durchsucht).
+    struct Namensverzeichnis {
+        struct Streuung {
+            using is_transparent = void;
+            std::size_t operator()(std::string_view s) const {
+                return std::hash<std::string_view>{}(s);
+            }
+        };
+        std::unordered_map<std::string, Symboleintrag*, Streuung, std::equal_to<>> Namen;
+        std::size_t Erfasst = 0;
+        void Nimm(Symboleintrag* e);
+        Symboleintrag* Suche(std::string_view name,
+                             const std::vector<std::unique_ptr<Symboleintrag>>& tabelle) const;
+    };
+    Namensverzeichnis eingebaut_;
+    Namensverzeichnis modell_;
     Meldung& meldung_;
     int verschachtelung_ = 0;
 };

@@ -91,6 +91,12 @@ void Saat(const std::string& ordner) {
         "WENN(A => B;1;0)",
         "ALTERWERT(ZEIT;5;0)",
         "XTBF(X)((0;0)(0;1))",
+        "A + DT * (B + C + 0 - X - Y)",
+        "B + 0 - C",
+        "1 - A*B*C/X",
+        "2/(A*3 + 0)*1 - B",
+        "(0,05+0,01*SIN(ZEIT*0,1+0,03))*1/A",
+        "A*(1+0,1*COS(ZEIT*0,05+B))",
     };
     int i = 0;
     for (const char* t : texte) {

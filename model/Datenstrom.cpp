@@ -16,9 +16,21 @@ int SpeicherQuelle::Hole(std::uint8_t* ziel, std::size_t n) {
     return StromOk;
 }
 
+// Wie ein fread von n Bytes: reicht die Datei nicht, entscheidet ferror über den Status.
 int DateiQuelle::Hole(std::uint8_t* ziel, std::size_t n) {
-    if (std::fread(ziel, 1, n, Datei) == n) return StromOk;
-    return std::ferror(Datei) ? StromZugriffsfehler : StromReadError;
+    while (n > 0) {
+        if (Anfang == Ende) {
+            Anfang = 0;
+            Ende = std::fread(Vorrat.data(), 1, Vorrat.size(), Datei);
+            if (Ende == 0) return std::ferror(Datei) ? StromZugriffsfehler : StromReadError;
+        }
+        const std::size_t k = std::min(n, Ende - Anfang);
+        std::memcpy(ziel, Vorrat.data() + Anfang, k);
+        ziel += k;
+        n -= k;
+        Anfang += k;
+    }
+    return StromOk;
 }
 
 void Lesestrom::Lies(std::uint8_t* ziel, std::size_t n) {
@@ -54,8 +66,12 @@ std::string Lesestrom::LiesText(std::size_t feld) {
 }
 
 void Lesestrom::Ueberspringe(std::size_t n) {
-    std::vector<std::uint8_t> b(n);
-    Lies(b.data(), n);
+    std::array<std::uint8_t, 64> b{};
+    while (n > 0) {
+        const std::size_t k = std::min(n, b.size());
+        Lies(b.data(), k);
+        n -= k;
+    }
 }
 
 void Schreibstrom::SchreibeInt16(std::int16_t wert) {

@@ -31,13 +31,17 @@ private:
     std::size_t Lesestelle = 0;
 };
 
+// Liest blockweise in einen Vorrat: die Datei besteht aus vielen kleinen Feldern.
 class DateiQuelle : public ByteQuelle {
 public:
-    explicit DateiQuelle(std::FILE* datei) : Datei(datei) {}
+    explicit DateiQuelle(std::FILE* datei) : Datei(datei), Vorrat(16384) {}
     int Hole(std::uint8_t* ziel, std::size_t n) override;
 
 private:
     std::FILE* Datei;
+    std::vector<std::uint8_t> Vorrat;
+    std::size_t Anfang = 0; // nächstes ungelesenes Byte im Vorrat
+    std::size_t Ende = 0;
 };
 
 class Lesestrom {

@@ -70,15 +70,10 @@ void ObjektListe::Vertausche(int a, int b) {
 // Zustand, denn Zustände liest man über ihren alten Wert), wird getauscht und
 // von vorn begonnen. Mehr als 500 Tausche bedeuten einen Zirkelbezug.
 bool ObjektListe::Sortiere() {
-    bool getauscht = true;
-    while (getauscht) {
-        getauscht = false;
-        for (int i = 0; i + 1 < Anzahl(); ++i)
-            if (An(i)->Art > An(i + 1)->Art) {
-                Vertausche(i, i + 1);
-                getauscht = true;
-            }
-    }
+    // Stabil wie das Vertauschen benachbarter Objekte bis zur Ruhe, ohne dessen
+    // quadratische Zeit bei großen Modellen.
+    std::stable_sort(Objekte.begin(), Objekte.end(),
+                     [](const auto& a, const auto& b) { return a->Art < b->Art; });
 
     int tausche = 0;
     int k = 0;

@@ -1,5 +1,6 @@
 #include "simulation/Simulation.h"
 
+#include "equations/Arithmetik.h"
 #include "model/Reell.h"
 #include "simulation/Vorbereitung.h"
 
@@ -29,11 +30,13 @@ private:
     bool Schritt(std::int32_t k);
     bool EulerCauchy();
     bool RungeKutta();
-    bool Rate(ZustandObjekt& zustand, double& k);
+    bool Rate(const Einstieg& bilanz, double& k);
+    // K := Rate · Dt für jeden Zustand.
+    bool Raten(double ZustandObjekt::*k);
     // Geschützte Arithmetik wie die Operatoren des Auswerters; der seltene Überlauf
     // wird außerhalb der Schleifen gemeldet.
     bool Sicher(double& x) {
-        if (PruefeReell(x)) [[likely]]
+        if (ImNormalbereich(x) || PruefeReell(x)) [[likely]]
             return true;
         return Ueberlauf();
     }
@@ -121,8 +124,8 @@ bool Lauf::Schritt(std::int32_t k) {
 
 // Die Bilanzgleichung liefert mit Euler gleich den neuen Wert.
 bool Lauf::EulerCauchy() {
-    for (ZustandObjekt* z : Objekte.Zustaende) {
-        z->Hilfswert = Ue.Auswerten(z->Baum.get());
+    for (const Laufauswertung& a : Objekte.Bilanzen) {
+        *a.Ziel = Ue.Auswerten(a.Baum);
         if (Ue.RechenFehler != 0) {
             Code = Ue.RechenFehler;
             return false;
@@ -140,8 +143,8 @@ bool Lauf::Ueberlauf() {
 }
 
 // k := Änderungsrate · Dt
-bool Lauf::Rate(ZustandObjekt& zustand, double& k) {
-    const double rate = Ue.Auswerten(zustand.Baum.get());
+bool Lauf::Rate(const Einstieg& bilanz, double& k) {
+    const double rate = Ue.Auswerten(bilanz);
     if (Ue.RechenFehler != 0) {
         Code = Ue.RechenFehler;
         return false;
@@ -150,15 +153,24 @@ bool Lauf::Rate(ZustandObjekt& zustand, double& k) {
     return Sicher(k);
 }
 
+bool Lauf::Raten(double ZustandObjekt::*k) {
+    const std::size_t n = Objekte.Zustaende.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (!Rate(Objekte.Bilanzen[i].Baum, Objekte.Zustaende[i]->*k)) return false;
+    return true;
+}
+
 // Klassisches Runge-Kutta vierter Ordnung, alle Stufen zur Zeit t des Schritts:
 // y(t + Dt) = y + (K1 + 2·K2 + 2·K3 + K4) / 6 mit K1 = f(y)·Dt, K2 = f(y + K1/2)·Dt,
 // K3 = f(y + K2/2)·Dt, K4 = f(y + K3)·Dt. Am Ende stehen alle Objekte wieder auf
 // den Werten der Zeit t, die Zustände tragen den neuen Wert im Hilfswert.
 bool Lauf::RungeKutta() {
     for (SimuObjekt* o : Objekte.WerteUndFluesse) o->Altwert = o->Wert;
-    for (ZustandObjekt* z : Objekte.Zustaende) {
+    const std::size_t n = Objekte.Zustaende.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        ZustandObjekt* z = Objekte.Zustaende[i];
         z->Altwert = z->Wert;
-        if (!Rate(*z, z->K1)) return false;
+        if (!Rate(Objekte.Bilanzen[i].Baum, z->K1)) return false;
     }
     const auto zwischenstand = [this](double ZustandObjekt::*k, bool halb) {
         for (ZustandObjekt* z : Objekte.Zustaende) {
@@ -177,15 +189,9 @@ bool Lauf::RungeKutta() {
         }
         return true;
     };
-    if (!zwischenstand(&ZustandObjekt::K1, true)) return false;
-    for (ZustandObjekt* z : Objekte.Zustaende)
-        if (!Rate(*z, z->K2)) return false;
-    if (!zwischenstand(&ZustandObjekt::K2, true)) return false;
-    for (ZustandObjekt* z : Objekte.Zustaende)
-        if (!Rate(*z, z->K3)) return false;
-    if (!zwischenstand(&ZustandObjekt::K3, false)) return false;
-    for (ZustandObjekt* z : Objekte.Zustaende)
-        if (!Rate(*z, z->K4)) return false;
+    if (!zwischenstand(&ZustandObjekt::K1, true) || !Raten(&ZustandObjekt::K2)) return false;
+    if (!zwischenstand(&ZustandObjekt::K2, true) || !Raten(&ZustandObjekt::K3)) return false;
+    if (!zwischenstand(&ZustandObjekt::K3, false) || !Raten(&ZustandObjekt::K4)) return false;
     for (ZustandObjekt* z : Objekte.Zustaende) {
         double k2 = 2 * z->K2;
         if (!Sicher(k2)) return false;

@@ -117,16 +117,18 @@ Laufobjekte SammleLaufobjekte(const ObjektListe& objekte) {
         if (o->Art == ArtWert || o->Art == ArtVentil) lauf.WerteUndFluesse.push_back(o);
         if (o->VerzoegerungBenutzt) lauf.MitVerlauf.push_back(o);
     }
+    for (SimuObjekt* o : lauf.Hilfsgroessen)
+        lauf.Rechnung.push_back({Uebersetzer::EinstiegIn(o->Baum.get()), &o->Wert});
+    for (SimuObjekt* o : lauf.Fluesse)
+        lauf.Rechnung.push_back({Uebersetzer::EinstiegIn(o->Baum.get()), &o->Wert});
+    for (ZustandObjekt* z : lauf.Zustaende)
+        lauf.Bilanzen.push_back({Uebersetzer::EinstiegIn(z->Baum.get()), &z->Hilfswert});
     return lauf;
 }
 
 bool BerechneWerteUndFluesse(const Laufobjekte& lauf, Uebersetzer& uebersetzer) {
-    for (SimuObjekt* o : lauf.Hilfsgroessen) {
-        o->Wert = uebersetzer.Auswerten(o->Baum.get());
-        if (uebersetzer.RechenFehler != 0) return false;
-    }
-    for (SimuObjekt* o : lauf.Fluesse) {
-        o->Wert = uebersetzer.Auswerten(o->Baum.get());
+    for (const Laufauswertung& a : lauf.Rechnung) {
+        *a.Ziel = uebersetzer.Auswerten(a.Baum);
         if (uebersetzer.RechenFehler != 0) return false;
     }
     return true;

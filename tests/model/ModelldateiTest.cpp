@@ -224,6 +224,34 @@ TEST_F(Modelldatei, LadenSpeichernLadenSpeichernGibtDieselbenBytes) {
     EXPECT_EQ(erste, original);
 }
 
+// Eine Datei über mehrere Blöcke des Lesevorrats: gelesen wie aus dem Speicher,
+// abgeschnitten an und um die Blockgrenzen ein ReadError.
+TEST_F(Modelldatei, GrosseDateiUeberMehrereLesebloecke) {
+    ObjektListe liste;
+    for (int i = 0; i < 120; ++i) {
+        auto* z = liste.Einfuegen(std::make_unique<ZustandObjekt>(
+            40 + i % 10 * 60, 40 + i / 10 * 60, "Z" + std::to_string(i)));
+        z->Gleichung = std::to_string(i) + "+1";
+        z->Definiert = true;
+    }
+    const NumerikParameter numerik(0, 10, 0.5, 1, true);
+    const Bytes voll = ModellBytes(liste, numerik);
+    ASSERT_GT(voll.size(), 3u * 16384);
+    const fs::path datei = Ordner / "gross.dyn";
+    SchreibeDatei(datei, voll);
+    Modell m;
+    ASSERT_EQ(LiesModell(datei.string(), m), StromOk);
+    EXPECT_EQ(ModellBytes(m.Objekte, m.Numerik), voll);
+
+    for (std::size_t n : {std::size_t{16383}, std::size_t{16384}, std::size_t{16385},
+                          std::size_t{32768}, voll.size() - 1}) {
+        const Bytes teil(voll.begin(), voll.begin() + static_cast<std::ptrdiff_t>(n));
+        SchreibeDatei(datei, teil);
+        Modell k;
+        EXPECT_EQ(LiesModell(datei.string(), k), StromReadError) << "Länge " << n;
+    }
+}
+
 TEST_F(Modelldatei, KonstObjektWirdWertObjekt) {
     DateiBeschreibung d;
     SatzBeschreibung k;
