@@ -6,6 +6,27 @@
 #include "equations/Schachtelung.h"
 #include "equations/Uebersetzer.h"
 
+// Aufruf einer eingebauten Funktion mit anzahl Argumenten, getrennt durch ";":
+// Ausdrücke bei Funktion1/2, Primaries bei Funktion3/4.
+std::unique_ptr<Knoten> Uebersetzer::MakeAufruf(int anzahl, bool primaries) {
+    auto knoten = BaueSymbol();
+    if (Fehler) return nullptr;
+    Erwarte(SymbolArt::KlammerAuf, 3);
+    if (Fehler) return nullptr;
+    for (int i = 0; i < anzahl; ++i) {
+        if (i > 0) {
+            Erwarte(SymbolArt::Semikolon, 5);
+            if (Fehler) return nullptr;
+        }
+        knoten->Argument[static_cast<std::size_t>(i)] =
+            primaries ? MakePrimary() : MakeExpression();
+        if (Fehler) return nullptr;
+    }
+    Erwarte(SymbolArt::KlammerZu, 4);
+    if (Fehler || !Begrenze(*knoten)) return nullptr;
+    return knoten;
+}
+
 std::unique_ptr<Knoten> Uebersetzer::MakePrimary() {
     if (Fehler) {
         // Kein Programmende: der Aufrufer bekommt keinen Baum.
@@ -46,45 +67,17 @@ std::unique_ptr<Knoten> Uebersetzer::MakePrimary() {
         return knoten;
     }
     case SymbolArt::Funktion1:
-    case SymbolArt::Funktion2: {
-        // Funktion1 "(" Expression ")" | Funktion2 "(" Expression ";" Expression ")"
-        const int anzahl = AktuellesSymbol.Art == SymbolArt::Funktion1 ? 1 : 2;
-        auto knoten = BaueSymbol();
-        if (Fehler) return nullptr;
-        Erwarte(SymbolArt::KlammerAuf, 3);
-        if (Fehler) return nullptr;
-        for (int i = 0; i < anzahl; ++i) {
-            if (i > 0) {
-                Erwarte(SymbolArt::Semikolon, 5);
-                if (Fehler) return nullptr;
-            }
-            knoten->Argument[static_cast<std::size_t>(i)] = MakeExpression();
-            if (Fehler) return nullptr;
-        }
-        Erwarte(SymbolArt::KlammerZu, 4);
-        if (Fehler || !Begrenze(*knoten)) return nullptr;
-        return knoten;
-    }
+        // Funktion1 "(" Expression ")"
+        return MakeAufruf(1, false);
+    case SymbolArt::Funktion2:
+        // Funktion2 "(" Expression ";" Expression ")"
+        return MakeAufruf(2, false);
     case SymbolArt::Funktion3:
-    case SymbolArt::Funktion4: {
-        // Funktion3/4 "(" Primary { ";" Primary } ")"
-        const int anzahl = AktuellesSymbol.Art == SymbolArt::Funktion3 ? 3 : 4;
-        auto knoten = BaueSymbol();
-        if (Fehler) return nullptr;
-        Erwarte(SymbolArt::KlammerAuf, 3);
-        if (Fehler) return nullptr;
-        for (int i = 0; i < anzahl; ++i) {
-            if (i > 0) {
-                Erwarte(SymbolArt::Semikolon, 5);
-                if (Fehler) return nullptr;
-            }
-            knoten->Argument[static_cast<std::size_t>(i)] = MakePrimary();
-            if (Fehler) return nullptr;
-        }
-        Erwarte(SymbolArt::KlammerZu, 4);
-        if (Fehler || !Begrenze(*knoten)) return nullptr;
-        return knoten;
-    }
+        // Funktion3 "(" Primary ";" Primary ";" Primary ")"
+        return MakeAufruf(3, true);
+    case SymbolArt::Funktion4:
+        // Funktion4 "(" Primary ";" Primary ";" Primary ";" Primary ")"
+        return MakeAufruf(4, true);
     case SymbolArt::Wenn:
         return MakeWenn();
     case SymbolArt::Tabellenfunktion:

@@ -176,6 +176,7 @@ private:
     void LiesName();
     Symboleintrag* Lerne(std::string name, SymbolArt art, const char* text, const char* titel);
     bool Begrenze(Knoten& knoten);
+    std::unique_ptr<Knoten> MakeAufruf(int anzahl, bool primaries);
     std::unique_ptr<Knoten> MakeWenn();
     std::unique_ptr<Knoten> MakeTabelle();
     std::unique_ptr<Knoten> MakeVerzoegerung();
