@@ -54,19 +54,10 @@ int Aufruffehler(std::ostream& fehler, const std::string& grund) {
 // Die gegebenen Numerik-Optionen, mit den gespeicherten Werten ergänzt, nach den
 // Regeln des Numerikdialogs.
 NumerikFehler UebernimmOptionen(const SimOptionen& optionen, NumerikParameter& numerik) {
-    double werte[4] = {numerik.Startzeit, numerik.Endzeit, numerik.Dt, numerik.Speicherintervall};
-    const std::optional<std::string>* texte[4] = {&optionen.Startzeit, &optionen.Endzeit,
-                                                  &optionen.Dt, &optionen.Speicherintervall};
-    for (int i = 0; i < 4; ++i)
-        if (*texte[i] && !LiesNumerikZahl(**texte[i], werte[i])) return NumerikFehler::Zahleingabe;
-    double intervall = werte[3];
-    const NumerikFehler f = PruefeNumerikWerte(werte[0], werte[1], werte[2], intervall);
-    if (f != NumerikFehler::Keiner) return f;
-    numerik.Startzeit = werte[0];
-    numerik.Endzeit = werte[1];
-    numerik.Dt = werte[2];
-    numerik.Speicherintervall = intervall;
-    return NumerikFehler::Keiner;
+    const auto text = [](const std::optional<std::string>& o) { return o ? &*o : nullptr; };
+    const std::string* const texte[4] = {text(optionen.Startzeit), text(optionen.Endzeit),
+                                         text(optionen.Dt), text(optionen.Speicherintervall)};
+    return UebernimmNumerikTexte(texte, numerik);
 }
 
 int Rechne(const SimOptionen& optionen, Modell& modell, Meldung& meldung, std::ostream& standardAus,

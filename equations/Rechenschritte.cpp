@@ -11,17 +11,29 @@
 
 namespace {
 
-inline double Rechne(SymbolArt art, double a, double b, std::uint8_t& f) {
-    switch (art) {
-    case SymbolArt::Plus:
-        return GPlus(a, b, f);
-    case SymbolArt::Minus:
-        return GMinus(a, b, f);
-    case SymbolArt::Mal:
-        return GMal(a, b, f);
+inline double Rechne(Glied g, double x, double b, std::uint8_t& f) {
+    switch (g) {
+    case Glied::Plus:
+        return GPlus(x, b, f);
+    case Glied::Minus:
+        return GMinus(x, b, f);
+    case Glied::Mal:
+        return GMal(x, b, f);
+    case Glied::Durch:
+        return GDurch(x, b, f);
+    case Glied::MinusLinks:
+        return GMinus(b, x, f);
     default:
-        return GDurch(a, b, f);
+        return GDurch(b, x, f);
     }
+}
+
+// Gliedart eines Operators (linker Operand zuerst).
+constexpr Glied AlsGlied(SymbolArt art) {
+    return art == SymbolArt::Plus    ? Glied::Plus
+           : art == SymbolArt::Minus ? Glied::Minus
+           : art == SymbolArt::Mal   ? Glied::Mal
+                                     : Glied::Durch;
 }
 
 // Rechter Operand von "-" und "/" zuerst, wie bei Berechne (nur Teilschritte
@@ -40,11 +52,11 @@ template <SymbolArt Op, Form L, Form R> double Binaer(const Wort* s, Uebersetzer
     } else if constexpr (Op == SymbolArt::Minus || Op == SymbolArt::Durch) {
         const double b = Hole<R>(r, u);
         const double a = Hole<L>(l, u);
-        return Rechne(Op, a, b, f);
+        return Rechne(AlsGlied(Op), a, b, f);
     } else {
         const double a = Hole<L>(l, u);
         const double b = Hole<R>(r, u);
-        return Rechne(Op, a, b, f);
+        return Rechne(AlsGlied(Op), a, b, f);
     }
 }
 
@@ -71,23 +83,6 @@ constexpr std::array<Ausfuehrung, sizeof...(I)> LadeTabelle(std::index_sequence<
 template <std::size_t... I>
 constexpr std::array<Ausfuehrung, sizeof...(I)> NegationTabelle(std::index_sequence<I...>) {
     return {&Negation<Form(I)>...};
-}
-
-inline double Rechne(Glied g, double x, double b, std::uint8_t& f) {
-    switch (g) {
-    case Glied::Plus:
-        return GPlus(x, b, f);
-    case Glied::Minus:
-        return GMinus(x, b, f);
-    case Glied::Mal:
-        return GMal(x, b, f);
-    case Glied::Durch:
-        return GDurch(x, b, f);
-    case Glied::MinusLinks:
-        return GMinus(b, x, f);
-    default:
-        return GDurch(b, x, f);
-    }
 }
 
 const double& Gelesen(std::uintptr_t w) {

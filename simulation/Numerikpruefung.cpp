@@ -54,12 +54,12 @@ NumerikFehler PruefeNumerikWerte(double s, double e, double d, double& i) {
     return NumerikFehler::Keiner;
 }
 
-NumerikFehler UebernimmNumerik(const NumerikEingabe& eingabe, NumerikParameter& numerik) {
-    double werte[4] = {};
-    const std::string* felder[4] = {&eingabe.Startzeit, &eingabe.Endzeit, &eingabe.Dt,
-                                    &eingabe.Speicherintervall};
+NumerikFehler UebernimmNumerikTexte(const std::string* const (&texte)[4],
+                                    NumerikParameter& numerik) {
+    double werte[4] = {numerik.Startzeit, numerik.Endzeit, numerik.Dt, numerik.Speicherintervall};
     for (int k = 0; k < 4; ++k)
-        if (!LiesNumerikZahl(*felder[k], werte[k])) return NumerikFehler::Zahleingabe;
+        if (texte[k] != nullptr && !LiesNumerikZahl(*texte[k], werte[k]))
+            return NumerikFehler::Zahleingabe;
     double intervall = werte[3];
     const NumerikFehler f = PruefeNumerikWerte(werte[0], werte[1], werte[2], intervall);
     if (f != NumerikFehler::Keiner) return f;
@@ -67,6 +67,13 @@ NumerikFehler UebernimmNumerik(const NumerikEingabe& eingabe, NumerikParameter& 
     numerik.Endzeit = werte[1];
     numerik.Dt = werte[2];
     numerik.Speicherintervall = intervall;
-    numerik.Euler = eingabe.Euler;
     return NumerikFehler::Keiner;
+}
+
+NumerikFehler UebernimmNumerik(const NumerikEingabe& eingabe, NumerikParameter& numerik) {
+    const std::string* const texte[4] = {&eingabe.Startzeit, &eingabe.Endzeit, &eingabe.Dt,
+                                         &eingabe.Speicherintervall};
+    const NumerikFehler f = UebernimmNumerikTexte(texte, numerik);
+    if (f == NumerikFehler::Keiner) numerik.Euler = eingabe.Euler;
+    return f;
 }

@@ -40,3 +40,8 @@ struct NumerikEingabe {
 // OK des Dialogs: liest die vier Felder der Reihe nach, prüft und übernimmt.
 // Bei einem Fehler bleibt numerik unverändert.
 NumerikFehler UebernimmNumerik(const NumerikEingabe& eingabe, NumerikParameter& numerik);
+
+// Dasselbe für Startzeit, Endzeit, Dt und Speicherintervall, wobei ein fehlender
+// Text (nullptr) den Wert aus numerik behält (Optionen von kelvora-sim).
+NumerikFehler UebernimmNumerikTexte(const std::string* const (&texte)[4],
+                                    NumerikParameter& numerik);
