@@ -80,6 +80,7 @@ private slots:
 
 void TextfensterTest::TabelleNachDialogUndLaufEinesBeispiels() {
     Rahmenprobe p;
+    p.rahmen->activateWindow(); // unter Xvfb ohne Fenstermanager
     QVERIFY(QTest::qWaitForWindowActive(p.rahmen.get()));
     p.rahmen->LadeBeimStart(Beispiel.toStdString());
     QVERIFY(p.meldung.Eintraege.empty());
@@ -166,6 +167,7 @@ void TextfensterTest::AbgebrochenerDialogOeffnetKeinFenster() {
 
 void TextfensterTest::GleichungenEinmalBeimOeffnen() {
     Rahmenprobe p;
+    p.rahmen->activateWindow(); // unter Xvfb ohne Fenstermanager
     QVERIFY(QTest::qWaitForWindowActive(p.rahmen.get()));
     p.rahmen->LadeBeimStart(Beispiel.toStdString());
     p.sitzung->Datei().Dateiname = "R\xC3\xA4uber_BEUTE.DYN"; // UTF-8
@@ -197,6 +199,7 @@ void TextfensterTest::GleichungenEinmalBeimOeffnen() {
 
     p.rahmen->FuehreAus(befehl::Kopieren);
     QCOMPARE(Ablage(), Zeilen(zweites->Zeilen()));
+    LegeBildAb(*p.rahmen, QStringLiteral("rahmen_gleichungen"));
 }
 
 void TextfensterTest::KopieEinesLeerenModells() {
