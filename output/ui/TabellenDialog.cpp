@@ -3,6 +3,7 @@
 #include "output/Tabellenwahl.h"
 #include "platform/Meldung.h"
 #include "platform/Zeichensatz.h"
+#include "platform/ui/Elementnummer.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,14 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-const char* IdEigenschaft = "kelvoraId";
-
-template <class T> T* MitId(T* element, int id) {
-    element->setObjectName(QStringLiteral("Id%1").arg(id));
-    element->setProperty(IdEigenschaft, id);
-    return element;
-}
 
 QString AlsText(const std::string& windows1252) {
     return QString::fromStdString(Windows1252NachUtf8(windows1252));
@@ -34,14 +27,14 @@ TabellenDialog::TabellenDialog(ObjektListe& objekte, std::int16_t& nachkommastel
     setObjectName(QStringLiteral("TabellenDialog"));
     setWindowTitle(QString::fromUtf8(TabellenTitel));
 
-    angebot_ = MitId(new QListWidget, 105);
-    gewaehlt_ = MitId(new QListWidget, 300);
-    auto* entfernen = MitId(new QPushButton(QStringLiteral("Eintrag entfernen")), 301);
-    auto* alle = MitId(new QPushButton(QStringLiteral("Alle auswählen")), 107);
-    stellen_ = MitId(new QLineEdit, 106);
+    angebot_ = MitNummer(new QListWidget, 105);
+    gewaehlt_ = MitNummer(new QListWidget, 300);
+    auto* entfernen = MitNummer(new QPushButton(QStringLiteral("Eintrag entfernen")), 301);
+    auto* alle = MitNummer(new QPushButton(QStringLiteral("Alle auswählen")), 107);
+    stellen_ = MitNummer(new QLineEdit, 106);
     stellen_->setMaxLength(29);
-    auto* ok = MitId(new QPushButton(QStringLiteral("OK")), 1);
-    auto* abbrechen = MitId(new QPushButton(QStringLiteral("Abbrechen")), 2);
+    auto* ok = MitNummer(new QPushButton(QStringLiteral("OK")), 1);
+    auto* abbrechen = MitNummer(new QPushButton(QStringLiteral("Abbrechen")), 2);
     for (QPushButton* k : {entfernen, alle, abbrechen}) k->setAutoDefault(false);
     ok->setDefault(true);
 
@@ -75,9 +68,7 @@ TabellenDialog::TabellenDialog(ObjektListe& objekte, std::int16_t& nachkommastel
 }
 
 QWidget* TabellenDialog::Element(int id) const {
-    for (QWidget* k : findChildren<QWidget*>())
-        if (k->property(IdEigenschaft).toInt() == id) return k;
-    return nullptr;
+    return ElementMitNummer(*this, id);
 }
 
 int TabellenDialog::Anzahl() const {

@@ -32,8 +32,14 @@ struct Wachstum : Laufumgebung {
         f = Fluss(M, "Zuwachs", "Bestand*0.5", nullptr, b);
         M.Numerik = NumerikParameter(0.0, 2.0, 0.5, 1.0, true);
     }
+    // Ein Lauf in die Tabelle.
+    Laufergebnis Rechne() { return Simuliere(M, Ue, Melder, ausgabe, Cursor); }
+
     ZustandObjekt* b;
     VentilObjekt* f;
+    std::int16_t stellen = 3;
+    Wertetabelle tabelle{stellen};
+    Tabellenausgabe ausgabe{tabelle};
 };
 
 } // namespace
@@ -42,11 +48,8 @@ TEST(Wertetabelle, LaufFuelltKopfUndGespeicherteSchritte) {
     Wachstum w;
     w.b->Spalte = 1;
     w.f->Spalte = 2;
-    std::int16_t stellen = 3;
-    Wertetabelle tabelle(stellen);
-    Tabellenausgabe ausgabe(tabelle);
-    ASSERT_EQ(Simuliere(w.M, w.Ue, w.Melder, ausgabe, w.Cursor), Laufergebnis::Abgeschlossen);
-    const Zeilenspeicher& z = tabelle.Zeilen();
+    ASSERT_EQ(w.Rechne(), Laufergebnis::Abgeschlossen);
+    const Zeilenspeicher& z = w.tabelle.Zeilen();
     // Kopf, Trennlinie und die Schritte zu den Zeiten 0, 1 und 2 (jeder zweite)
     ASSERT_EQ(z.Anzahl(), 5u);
     EXPECT_EQ(z.Zeile(0).substr(0, 45), "         Zeit          Bestand        Zuwachs");
@@ -57,9 +60,9 @@ TEST(Wertetabelle, LaufFuelltKopfUndGespeicherteSchritte) {
     EXPECT_EQ(z.Laenge(4), 240u);
 
     // Der nächste Lauf beginnt die Tabelle neu, mit den Stellen, die dann gelten.
-    stellen = 0;
+    w.stellen = 0;
     w.f->Spalte = -1;
-    ASSERT_EQ(Simuliere(w.M, w.Ue, w.Melder, ausgabe, w.Cursor), Laufergebnis::Abgeschlossen);
+    ASSERT_EQ(w.Rechne(), Laufergebnis::Abgeschlossen);
     ASSERT_EQ(z.Anzahl(), 5u);
     EXPECT_EQ(z.Zeile(1), std::string(30, '-'));
     EXPECT_EQ(z.Text(4), "            2.0              2");
@@ -69,12 +72,9 @@ TEST(Wertetabelle, SpeicherIstDerTextDerZeilen) {
     Wachstum w;
     w.b->Spalte = 3;
     w.M.Numerik = NumerikParameter(0.0, 10000.0, 0.5, 0.5, true);
-    w.M.Objekte.FindeName("Zuwachs")->Gleichung = "0";
-    std::int16_t stellen = 2;
-    Wertetabelle tabelle(stellen);
-    Tabellenausgabe ausgabe(tabelle);
-    ASSERT_EQ(Simuliere(w.M, w.Ue, w.Melder, ausgabe, w.Cursor), Laufergebnis::Abgeschlossen);
-    const Zeilenspeicher& z = tabelle.Zeilen();
+    w.f->Gleichung = "0";
+    ASSERT_EQ(w.Rechne(), Laufergebnis::Abgeschlossen);
+    const Zeilenspeicher& z = w.tabelle.Zeilen();
     ASSERT_EQ(z.Anzahl(), 20003u);
     std::size_t text = 0;
     for (std::size_t i = 0; i < z.Anzahl(); ++i) text += z.Text(i).size();
