@@ -1,6 +1,7 @@
 // Wertetabelle und Gleichungsfenster im Rahmen: Öffnen über Menübefehl, Taste
 // und Schnellleiste, Titel, ein Lauf eines Beispiels in die offene Tabelle,
-// Kopieren, und das Rollen der Zeilenansicht.
+// Kopieren, und das Rollen der Zeilenansicht. Läuft auch unter Xvfb (Bilder der
+// Fenster).
 
 #include "Rahmenhilfe.h"
 
