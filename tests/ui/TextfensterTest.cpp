@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QFile>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QtTest>
@@ -130,8 +131,11 @@ void TextfensterTest::TabelleNachDialogUndLaufEinesBeispiels() {
                                     .arg(feld, werte[s])));
         }
     }
-    // Die Ansicht rollt über alle Zeilen, waagrecht über 255 Zeichen.
+    // Die Ansicht rollt über alle Zeilen, waagrecht über 255 Zeichen, in fester Schrift.
     Zeilenansicht* ansicht = tabelle->Ansicht();
+    const QFontInfo schrift(Zeilenansicht::FesteSchrift());
+    QCOMPARE(schrift.family(), QStringLiteral("Liberation Mono"));
+    QVERIFY(schrift.fixedPitch());
     const int imBild = ansicht->viewport()->height() / ansicht->Zeilenhoehe();
     QCOMPARE(ansicht->verticalScrollBar()->maximum(), static_cast<int>(zeilen.size()) - imBild);
     QCOMPARE(ansicht->horizontalScrollBar()->maximum(),
