@@ -134,7 +134,7 @@ inline double Ramp(Uebersetzer& u, double a, double b) {
     return f != 0 ? Fehlschlag(u, 1) : r;
 }
 
-// Ganzzahlige Operanden von MOD und DIV; außerhalb von 32 Bit: Code 1.
+// Ganzzahlige Operanden von MOD; außerhalb von 32 Bit: Code 1.
 inline bool Ganzzahlen(Uebersetzer& u, double a, double b, std::int32_t& ga, std::int32_t& gb) {
     if (!SchneideGanz32(a, ga) || !SchneideGanz32(b, gb)) {
         u.RechenFehler = 1;
@@ -156,14 +156,15 @@ inline double Mod(Uebersetzer& u, double a, double b) {
     return Pruefe(u, Runde((q - std::trunc(q)) * static_cast<double>(gb)));
 }
 
+// INT(INT(a) / INT(b)) auf Reellen, ohne Umweg über 32 Bit.
 inline double Div(Uebersetzer& u, double a, double b) {
-    std::int32_t ga = 0;
-    std::int32_t gb = 0;
-    if (!Ganzzahlen(u, a, b, ga, gb)) return Fehlerwert;
-    std::int32_t n = 0;
-    if (!SchneideGanz32(static_cast<double>(ga) / static_cast<double>(gb), n))
-        return Fehlschlag(u, 1);
-    return static_cast<double>(n);
+    std::uint8_t f = 0;
+    const double ga = Geprueft(std::trunc(a), f);
+    const double gb = Geprueft(std::trunc(b), f);
+    if (f != 0) return Fehlschlag(u, 1);
+    if (gb == 0.0) return Fehlschlag(u, 2);
+    const double r = Geprueft(std::trunc(GDurch(ga, gb, f)), f);
+    return f != 0 ? Fehlschlag(u, 1) : r;
 }
 
 // Pulse der Höhe h bei t0, t0 + p, t0 + 2p, …: h, solange ZEIT weniger als
