@@ -203,7 +203,7 @@ TEST(Schritte, FremdeRoutinenJederArt) {
     umg.u.LerneFunktionDelay("VOR", [](Uebersetzer& u, double init, double verz, double zeit,
                                        double dt, const std::vector<double>* v) {
         gesehenerVerlauf = v;
-        if (verz < 0) return Routinen::Fehlschlag(u, 4);
+        if (verz < 0) return Routinen::Fehlschlag(u, Laufzeitfehler::VerzoegerungZuKurz);
         return init * 1000 + verz * 100 + zeit * 10 + dt;
     });
     umg.A = 1;
