@@ -24,19 +24,15 @@ inline bool ImNormalbereich(double x) {
     return betrag - unten <= oben - unten;
 }
 
-// Der seltene Weg: 0, kleine Werte, Überlauf, NaN.
-[[gnu::cold, gnu::noinline]] inline double GeprueftSelten(double x, Laufzeitfehler& fehler,
-                                                          Laufzeitfehler code) {
-    if (PruefeReell(x)) return x;
-    fehler = code;
-    return Fehlerwert;
-}
-
+// Der seltene Weg (0, kleine Werte, Überlauf, NaN) ohne Aufruf: so braucht
+// ein Schritt keine geretteten Register für ihn.
 inline double Geprueft(double x, Laufzeitfehler& fehler,
                        Laufzeitfehler code = Laufzeitfehler::Ueberlauf) {
     if (ImNormalbereich(x)) [[likely]]
         return x;
-    return GeprueftSelten(x, fehler, code);
+    if (PruefeReell(x)) return x;
+    fehler = code;
+    return Fehlerwert;
 }
 
 inline double GPlus(double a, double b, Laufzeitfehler& f) {

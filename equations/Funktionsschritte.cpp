@@ -113,4 +113,3 @@ Ort BaueUeberEintrag(Entwurf& e, const Knoten& k, const Operand* arg) {
     }
     }
 }
-

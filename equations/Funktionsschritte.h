@@ -77,15 +77,11 @@ template <template <Form> class W> Ausfuehrung NachLesart(Form f) {
 }
 
 template <Routine1 R> struct Wahl1 {
-    template <Form A> struct Mit {
-        static constexpr Ausfuehrung F = &F1<R, A>;
-    };
+    template <Form A> struct Mit { static constexpr Ausfuehrung F = &F1<R, A>; };
 };
 
 template <Routine2 R, Form A> struct Wahl2 {
-    template <Form B> struct Mit {
-        static constexpr Ausfuehrung F = &F2<R, A, B>;
-    };
+    template <Form B> struct Mit { static constexpr Ausfuehrung F = &F2<R, A, B>; };
 };
 
 template <Routine2 R> Ausfuehrung Waehle2(Form a, Form b) {

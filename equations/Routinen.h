@@ -180,7 +180,8 @@ inline double Pulse(Uebersetzer& u, double h, double t0, double p) {
     if (p == 0.0) return Fehlschlag(u, Laufzeitfehler::DivisionDurchNull);
     const double q = GDurch(GMinus(zeit, t0, f), p, f);
     std::int32_t n = 0;
-    if (f != Laufzeitfehler::Keiner || !SchneideGanz32(q, n)) return Fehlschlag(u, Laufzeitfehler::Ueberlauf);
+    if (f != Laufzeitfehler::Keiner || !SchneideGanz32(q, n))
+        return Fehlschlag(u, Laufzeitfehler::Ueberlauf);
     const double puls = GPlus(GMal(static_cast<double>(n), p, f), t0, f);
     const double spaet = GMinus(zeit, GDurch(dt, 2.0, f), f);
     if (f != Laufzeitfehler::Keiner) return Fehlschlag(u, Laufzeitfehler::Ueberlauf);
@@ -248,7 +249,8 @@ inline double Alterwert(Uebersetzer& u, double init, double verzoegerung, double
     if (vergangen < verzoegerung) return init;
     const double schritte = GDurch(GMinus(vergangen, verzoegerung, f), dt, f);
     std::int32_t k = 0;
-    if (f != Laufzeitfehler::Keiner || !RundeGanz32(schritte, k)) return Fehlschlag(u, Laufzeitfehler::Ueberlauf);
+    if (f != Laufzeitfehler::Keiner || !RundeGanz32(schritte, k))
+        return Fehlschlag(u, Laufzeitfehler::Ueberlauf);
     if (verlauf == nullptr || k < 0 || static_cast<std::size_t>(k) >= verlauf->size())
         return Fehlschlag(u, Laufzeitfehler::Ueberlauf);
     return (*verlauf)[static_cast<std::size_t>(k)];

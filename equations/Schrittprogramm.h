@@ -152,11 +152,19 @@ public:
     // Alle Gleichungen der Reihe nach, jede in ihr Ziel. false nach dem ersten
     // Fehler: dessen Ziel hält den Ersatzwert, spätere sind nicht gerechnet.
     template <class Vorher> bool RechneAlle(Uebersetzer& u, Vorher&& vorher) const {
-        for (std::size_t i = 0; i < eintraege_.size(); ++i) {
-            const double x = Rechne(i, u, vorher);
-            *eintraege_[i].Ziel = x;
-            if (u.RechenFehler != Laufzeitfehler::Keiner) [[unlikely]]
-                return false;
+        // Zeiger statt Indizes: der Aufruf eines Schritts zwingt sonst, Anfang
+        // und Ende der Liste je Gleichung neu zu lesen.
+        const Eintrag* const ende = eintraege_.data() + eintraege_.size();
+        for (const Eintrag* e = eintraege_.data(); e != ende; ++e) {
+            const std::uint32_t zustand = u.Zufallszustand;
+            const double x = e->F(e->Start, u);
+            if (u.RechenFehler != Laufzeitfehler::Keiner) [[unlikely]] {
+                vorher();
+                *e->Ziel = Nachrechnen(*e, u, zustand);
+                if (u.RechenFehler != Laufzeitfehler::Keiner) return false;
+                continue;
+            }
+            *e->Ziel = x;
         }
         return true;
     }
@@ -169,10 +177,10 @@ private:
         const Ausdrucksbaum* Baum = nullptr;
     };
     [[gnu::cold, gnu::noinline]] static double Nachrechnen(const Eintrag& e, Uebersetzer& u,
-                                                          std::uint32_t zustand);
+                                                           std::uint32_t zustand);
 
     Umlenkung umlenkung_;
-    std::unique_ptr<Entwurf> entwurf_; // bis Schliesse
+    std::unique_ptr<Entwurf> entwurf_;  // bis Schliesse
     std::vector<std::size_t> anfaenge_; // bis Schliesse: Platz des ersten Schritts je Gleichung
     std::unique_ptr<Wort[]> woerter_;
     std::vector<Eintrag> eintraege_;

@@ -33,8 +33,8 @@ Symboleintrag* Uebersetzer::SucheSymbol(std::string_view name) const {
     return Suche(modell_, name);
 }
 
-Symboleintrag* Uebersetzer::Lerne(std::string name, SymbolArt art, Schrittbau bau,
-                                  const char* text, const char* titel) {
+Symboleintrag* Uebersetzer::Lerne(std::string name, SymbolArt art, Schrittbau bau, const char* text,
+                                  const char* titel) {
     if (SucheSymbol(name) != nullptr) InternerFehler(text, titel);
     auto eintrag = std::make_unique<Symboleintrag>();
     eintrag->Name = std::move(name);
@@ -74,8 +74,7 @@ void Uebersetzer::LerneWenn(std::string_view name, RoutineWenn routine, Schrittb
         ->WennRoutine = routine;
 }
 
-void Uebersetzer::LerneFunktionXtbf(std::string_view name, RoutineTabelle routine,
-                                    Schrittbau bau) {
+void Uebersetzer::LerneFunktionXtbf(std::string_view name, RoutineTabelle routine, Schrittbau bau) {
     Lerne(std::string(name), SymbolArt::Tabellenfunktion, bau, "Interner Fehler 15!",
           "Prozedur LerneFunktionXtbf")
         ->TabellenRoutine = routine;

@@ -7,10 +7,10 @@
 //
 // Mit KELVORA_SAAT=<ordner> schreibt der Start einige Gleichungen als Saat.
 
-#include "fuzz/Fuzzhilfe.h"
 #include "equations/Gleichungsbaum.h"
 #include "equations/Schrittprogramm.h"
 #include "equations/Uebersetzer.h"
+#include "fuzz/Fuzzhilfe.h"
 #include "model/Reell.h"
 
 #include <bit>
