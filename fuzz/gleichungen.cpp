@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Gleichungsbaum& g = AlsGleichung(*baum);
     // Wie im Lauf: die Blätter der Modellwerte lesen ein eigenes Feld.
     double feld[6] = {};
-    Schrittprogramm lauf([&welt, &feld](const double* wert) -> const double* {
+    Schrittprogramm lauf([&feld](const double* wert) -> const double* {
         for (int i = 0; i < 6; ++i)
             if (wert == &welt.Werte[i]) return &feld[i];
         return wert;
