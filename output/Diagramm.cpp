@@ -29,11 +29,17 @@ template <class F> void Schritte(double start, double schritt, double ende, F tu
     }
 }
 
-std::int64_t Gerundet(double x) {
-    return static_cast<std::int64_t>(std::clamp(Runde(x), -1e15, 1e15));
+// Runde auf die nächste ganze Zahl, Hälften weg von der Null, begrenzt auf ±10^15
+// (NaN wird −10^15); ohne Bibliotheksaufruf, denn es läuft für jeden Punkt.
+[[gnu::always_inline]] inline std::int64_t Gerundet(double x) {
+    if (!(x > -1e15)) x = -1e15;
+    if (!(x < 1e15)) x = 1e15;
+    const auto ganz = static_cast<std::int64_t>(x); // zur Null hin
+    const double rest = x - static_cast<double>(ganz);
+    return ganz + (rest >= 0.5 ? 1 : rest <= -0.5 ? -1 : 0);
 }
 
-int Geraet(std::int64_t x) {
+[[gnu::always_inline]] inline int Geraet(std::int64_t x) {
     return static_cast<int>(std::clamp<std::int64_t>(x, -(1 << 20), 1 << 20));
 }
 
@@ -373,19 +379,32 @@ void Diagramm::ZeichneKurven(Zeichenflaeche& f, int h) {
         if (k.Punktliste.empty()) continue;
         // Unterbrochene Linien verdichtet ergäben ein anderes Strichmuster.
         Linienzug zug(k.Stift_.Art == Linienart::Durchgezogen);
-        const double weite = k.Obergrenze - k.Untergrenze;
-        const double dehnung = weite > 0.00001 ? (ybis_ - yvon_) / weite : 1.0;
-        for (const Kurvenpunkt& p : k.Punktliste) {
-            const int x = Spalte(p.X);
-            if (gemeinsameSkala_) {
-                const double y = p.Y * yfaktor_;
-                zug.Neu({x, y > 10000 ? Geraet(nullY_ - 1000) : Geraet(nullY_ - Gerundet(y))});
-            } else {
-                zug.Neu({x, Geraet(nullY_ - Gerundet((p.Y - k.Untergrenze) * yfaktor_ * dehnung))});
-            }
-        }
+        Geraetepunkte(k, zug);
         f.Polylinie(zug.Fertig());
     }
+}
+
+// Läuft für jeden Punkt jeder Kurve, darum ohne Umwege über Spalte und Zeile.
+void Diagramm::Geraetepunkte(const Kurvenzug& k, Linienzug& zug) const {
+    const std::int64_t nx = nullX_;
+    const std::int64_t ny = nullY_;
+    const double xf = xfaktor_;
+    const double yf = yfaktor_;
+    if (gemeinsameSkala_) {
+        const int ganzOben = Geraet(ny - 1000);
+        for (const Kurvenpunkt& p : k.Punktliste) {
+            const double y = p.Y * yf;
+            zug.Neu(
+                {Geraet(nx + Gerundet(p.X * xf)), y > 10000 ? ganzOben : Geraet(ny - Gerundet(y))});
+        }
+        return;
+    }
+    const double weite = k.Obergrenze - k.Untergrenze;
+    const double dehnung = weite > 0.00001 ? (ybis_ - yvon_) / weite : 1.0;
+    const double unten = k.Untergrenze;
+    for (const Kurvenpunkt& p : k.Punktliste)
+        zug.Neu(
+            {Geraet(nx + Gerundet(p.X * xf)), Geraet(ny - Gerundet((p.Y - unten) * yf * dehnung))});
 }
 
 void Diagramm::MarkiereAnfang(Zeichenflaeche& f, int nummer) {

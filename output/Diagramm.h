@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class Linienzug;
+
 struct Kurvenpunkt {
     double X = 0.0;
     double Y = 0.0;
@@ -94,6 +96,7 @@ private:
     void BeschrifteKurven(Zeichenflaeche& f, int xa, int h);
     void ZeichneTitel(Zeichenflaeche& f);
     void ZeichneKurven(Zeichenflaeche& f, int h);
+    void Geraetepunkte(const Kurvenzug& k, Linienzug& zug) const;
     void TextAus(Zeichenflaeche& f, Punkt p, const std::string& text, TextAusrichtung ausrichtung,
                  bool unten);
     int Spalte(double x) const;

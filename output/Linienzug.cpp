@@ -5,22 +5,9 @@ void Linienzug::Haenge(Punkt p) {
     punkte_.push_back(p);
 }
 
-void Linienzug::Neu(Punkt p) {
+void Linienzug::NeueSpalte(Punkt p) {
     if (!verdichten_) {
         punkte_.push_back(p);
-        return;
-    }
-    if (offen_ && p.X == spalte_) {
-        if (p.Y < tief_) {
-            tief_ = p.Y;
-            tiefAn_ = zahl_;
-        }
-        if (p.Y > hoch_) {
-            hoch_ = p.Y;
-            hochAn_ = zahl_;
-        }
-        letzter_ = p.Y;
-        ++zahl_;
         return;
     }
     SchliesseSpalte();

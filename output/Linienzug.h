@@ -15,11 +15,28 @@ class Linienzug {
 public:
     explicit Linienzug(bool verdichten) : verdichten_(verdichten) {}
 
-    void Neu(Punkt p);
+    void Neu(Punkt p) {
+        // Meist bleibt der Punkt in der Spalte des vorigen: nur die Enden nachführen.
+        if (verdichten_ && offen_ && p.X == spalte_) {
+            if (p.Y < tief_) {
+                tief_ = p.Y;
+                tiefAn_ = zahl_;
+            }
+            if (p.Y > hoch_) {
+                hoch_ = p.Y;
+                hochAn_ = zahl_;
+            }
+            letzter_ = p.Y;
+            ++zahl_;
+            return;
+        }
+        NeueSpalte(p);
+    }
     // Die Punkte zum Zeichnen; danach ist der Zug leer.
     std::vector<Punkt> Fertig();
 
 private:
+    void NeueSpalte(Punkt p);
     void Haenge(Punkt p);
     void SchliesseSpalte();
 

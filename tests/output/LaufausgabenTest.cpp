@@ -30,9 +30,11 @@ struct Tabelle final : Tabellenziel {
 };
 
 struct Offen final : Ausgabefenster {
-    Fenster* Zeit = nullptr;
-    Fenster* Phase = nullptr;
-    Tabelle* Tab = nullptr;
+    explicit Offen(Fenster* zeit = nullptr, Fenster* phase = nullptr, Tabelle* tab = nullptr)
+        : Zeit(zeit), Phase(phase), Tab(tab) {}
+    Fenster* Zeit;
+    Fenster* Phase;
+    Tabelle* Tab;
     Diagrammziel* AktuellesZeitdiagramm() override { return Zeit; }
     Diagrammziel* AktuellesPhasendiagramm() override { return Phase; }
     Tabellenziel* AktuelleTabelle() override { return Tab; }
@@ -76,10 +78,7 @@ TEST(Laufausgaben, GespeicherteUndAlleSchritte) {
     Fenster zeit;
     Fenster phase;
     Tabelle tabelle;
-    Offen offen;
-    offen.Zeit = &zeit;
-    offen.Phase = &phase;
-    offen.Tab = &tabelle;
+    Offen offen(&zeit, &phase, &tabelle);
     ASSERT_EQ(u.Lauf(offen, [] { return std::string("Jetzt"); }), Laufergebnis::Abgeschlossen);
 
     std::vector<double> zeiten;
@@ -154,8 +153,7 @@ TEST(Laufausgaben, BereicheDesZeitdiagramms) {
         u.B->Minimum = 1.5;
         u.B->Maximum = 91.3;
         Fenster zeit(f.autoSkala, f.gleich);
-        Offen offen;
-        offen.Zeit = &zeit;
+        Offen offen(&zeit);
         ASSERT_EQ(u.Lauf(offen), Laufergebnis::Abgeschlossen) << f.name;
         const Diagramm& d = zeit.Bild.Bild();
         EXPECT_EQ(d.Xvon(), 0) << f.name;
@@ -171,8 +169,7 @@ TEST(Laufausgaben, BereicheDesZeitdiagramms) {
     u.B->Kurve = 1;
     u.Wahl.AutoSkala = true;
     Fenster zeit;
-    Offen offen;
-    offen.Zeit = &zeit;
+    Offen offen(&zeit);
     ASSERT_EQ(u.Lauf(offen), Laufergebnis::Abgeschlossen);
     EXPECT_EQ(u.M.Numerik.Minimum, 0);
     EXPECT_EQ(u.M.Numerik.Maximum, 10);
@@ -186,8 +183,7 @@ TEST(Laufausgaben, BereicheDesPhasendiagramms) {
     u.B->Phasenrolle = 1;
     gegen->Phasenrolle = 2;
     Fenster phase;
-    Offen offen;
-    offen.Phase = &phase;
+    Offen offen(nullptr, &phase);
     ASSERT_EQ(u.Lauf(offen), Laufergebnis::Abgeschlossen);
     const Diagramm& d = phase.Bild.Bild();
     EXPECT_EQ(d.Xvon(), 0);
@@ -216,10 +212,7 @@ TEST(Laufausgaben, FehlgeschlagenerLaufVerwirftDiePunkte) {
     Fenster zeit;
     Fenster phase;
     Tabelle tabelle;
-    Offen offen;
-    offen.Zeit = &zeit;
-    offen.Phase = &phase;
-    offen.Tab = &tabelle;
+    Offen offen(&zeit, &phase, &tabelle);
     ASSERT_EQ(u.Lauf(offen), Laufergebnis::Abgeschlossen);
     const double ybis = zeit.Bild.Bild().Ybis();
 
