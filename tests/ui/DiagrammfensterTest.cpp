@@ -1,5 +1,5 @@
 // Zeit- und Phasendiagramm: Dialoge, Fenster, Lauf mit F3, Pixel der Kurven, Bilder
-// der Beispiele nach einem Lauf.
+// der Beispiele nach einem Lauf. Läuft auch unter Xvfb.
 #include "Rahmenhilfe.h"
 
 #include "app/ui/Ressourcen.h"
