@@ -15,7 +15,7 @@ namespace {
 constexpr int MaxLinien = 1000;
 // Gerätekoordinaten werden hierauf begrenzt; was so weit draußen liegt, schneidet
 // die Beschneidung ohnehin ab.
-constexpr double Grenze = 1 << 20;
+constexpr std::int64_t Grenze = 1 << 20;
 
 // Von start in Schritten bis einschließlich ende; tu darf den laufenden Wert ändern
 // (die Beschriftung setzt Werte nahe 0 auf 0, und von dort geht es weiter).
@@ -40,7 +40,7 @@ template <class F> void Schritte(double start, double schritt, double ende, F tu
 }
 
 [[gnu::always_inline]] inline int Geraet(std::int64_t x) {
-    return static_cast<int>(std::clamp<std::int64_t>(x, -(1 << 20), 1 << 20));
+    return static_cast<int>(std::clamp<std::int64_t>(x, -Grenze, Grenze));
 }
 
 bool BereichBrauchbar(double von, double bis) {
