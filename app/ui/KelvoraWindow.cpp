@@ -195,6 +195,7 @@ Tabellenziel* KelvoraWindow::AktuelleTabelle() {
 }
 
 QString KelvoraWindow::Ausgabetitel(const char* vorsatz) {
+    // Der Dateiname wird dabei selbst klein geschrieben (nur A bis Z).
     std::string& name = sitzung_.Datei().Dateiname;
     KleinAZ(name);
     return QString::fromUtf8(vorsatz) + QString::fromStdString(name);
