@@ -146,8 +146,14 @@ void KelvoraWindow::FuehreAus(int id) {
     case b::AlleSchliessen:
         AlleSchliessen();
         break;
+    case b::Index:
+        ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::Inhalt));
+        break;
+    case b::HilfeVerwenden:
+        ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::HilfeVerwenden));
+        break;
     default:
-        // Ausgabefenster, Drucker, Hilfe, Info, Modellinformation und Optionen
+        // Ausgabefenster, Drucker, Info, Modellinformation und Optionen
         // kommen mit ihren Fenstern.
         break;
     }
@@ -198,6 +204,7 @@ void KelvoraWindow::closeEvent(QCloseEvent* ereignis) {
         }
     }
     SchreibeEinstellungen(einst_, einstellungsdatei_);
+    if (hilfe_) hilfe_->close();
     ereignis->accept();
 }
 
