@@ -76,7 +76,8 @@ Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     spalte->addLayout(leiste);
     spalte->addWidget(browser_, 1);
 
-    connect(inhalt, &QToolButton::clicked, this, [this] { ZeigeSeite(QString::fromLatin1(Inhalt)); });
+    connect(inhalt, &QToolButton::clicked, this,
+            [this] { ZeigeSeite(QString::fromLatin1(Inhalt)); });
     connect(zurueck_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(vor_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, zurueck_, &QToolButton::setEnabled);

@@ -23,10 +23,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QThread>
 #include <cstdio>
 #include <memory>
@@ -64,8 +64,7 @@ void Platzhalter(const char* name, const QString& fenster, QSize groesse) {
     QFont schrift(QStringLiteral("Liberation Sans"), 13);
     p.setFont(schrift);
     p.setPen(QColor(90, 90, 90));
-    p.drawText(bild.rect(), Qt::AlignCenter,
-               QStringLiteral("Bild folgt:\n") + fenster);
+    p.drawText(bild.rect(), Qt::AlignCenter, QStringLiteral("Bild folgt:\n") + fenster);
     p.end();
     Speichere(bild, name);
 }
@@ -77,7 +76,8 @@ std::string W(const char* utf8) {
 // Das Kaffeemodell des Handbuchs, so weit gebaut wie im Schritt.
 void BaueKaffee(Modell& m, int schritt) {
     m.Objekte.Leere();
-    auto* temperatur = m.Objekte.Einfuegen(std::make_unique<ZustandObjekt>(120, 130, W("namenslos_1")));
+    auto* temperatur =
+        m.Objekte.Einfuegen(std::make_unique<ZustandObjekt>(120, 130, W("namenslos_1")));
     if (schritt < 2) return;
     auto* wolke = m.Objekte.Einfuegen(std::make_unique<Wolke>(360, 130));
     auto* abkuehlung = m.Objekte.Einfuegen(
@@ -163,7 +163,8 @@ int main(int argc, char** argv) {
         ++fehler;
     }
 
-    Platzhalter("platzhalter_zustanddialog.png", QStringLiteral("der Dialog „Zustand“"), {380, 230});
+    Platzhalter("platzhalter_zustanddialog.png", QStringLiteral("der Dialog „Zustand“"),
+                {380, 230});
     Platzhalter("platzhalter_wertdialog.png", QStringLiteral("der Objektdialog"), {380, 300});
     Platzhalter("platzhalter_tabelleneditor.png", QStringLiteral("der Tabelleneditor"), {480, 300});
     Platzhalter("platzhalter_ausgabedialog.png", QStringLiteral("der Dialog „Zeitdiagramm“"),

@@ -76,12 +76,40 @@ double Zahl(QString text) {
 }
 
 // Die Namen, die die Beispiele des Handbuchs als Objekte benutzen.
-const char* const Objektnamen[] = {
-    "A", "B", "X", "Y", "Bestand", "Abgang", "Kapital", "Zinssatz", "Lager", "Ziellager",
-    "Anpassungszeit", "Nachfrage", "Bestellrate", "Lieferzeit", "Preis", "Menge", "Temperatur",
-    "Raumtemperatur", "Abkühlzeit", "Anfällige", "Infizierte", "Genesene", "Bevölkerung",
-    "Kontaktrate", "Krankheitsdauer", "Kerne", "Zerfallskonstante", "Halbwertszeit", "Beute",
-    "Räuber", "Geburtsrate", "Fressrate", "Verwertung", "Sterberate"};
+const char* const Objektnamen[] = {"A",
+                                   "B",
+                                   "X",
+                                   "Y",
+                                   "Bestand",
+                                   "Abgang",
+                                   "Kapital",
+                                   "Zinssatz",
+                                   "Lager",
+                                   "Ziellager",
+                                   "Anpassungszeit",
+                                   "Nachfrage",
+                                   "Bestellrate",
+                                   "Lieferzeit",
+                                   "Preis",
+                                   "Menge",
+                                   "Temperatur",
+                                   "Raumtemperatur",
+                                   "Abkühlzeit",
+                                   "Anfällige",
+                                   "Infizierte",
+                                   "Genesene",
+                                   "Bevölkerung",
+                                   "Kontaktrate",
+                                   "Krankheitsdauer",
+                                   "Kerne",
+                                   "Zerfallskonstante",
+                                   "Halbwertszeit",
+                                   "Beute",
+                                   "Räuber",
+                                   "Geburtsrate",
+                                   "Fressrate",
+                                   "Verwertung",
+                                   "Sterberate"};
 
 // Ein Uebersetzer mit den eingebauten Namen und den Objektnamen der Beispiele.
 struct Sprache {
@@ -135,7 +163,9 @@ QString PruefeBeispiel(Sprache& s, const QString& art, const QString& attribute,
     const double ergebnis = s.u.Auswerten(baum.get());
     if (!rechenfehler.isEmpty()) {
         if (s.u.RechenFehler != rechenfehler.toInt())
-            return QStringLiteral("Rechenfehler %1 statt %2").arg(s.u.RechenFehler).arg(rechenfehler);
+            return QStringLiteral("Rechenfehler %1 statt %2")
+                .arg(s.u.RechenFehler)
+                .arg(rechenfehler);
         return {};
     }
     if (s.u.RechenFehler != 0) return QStringLiteral("Rechenfehler %1").arg(s.u.RechenFehler);
@@ -222,12 +252,13 @@ void HandbuchTest::JedeEingebauteFunktionHatIhrenAbschnitt() {
         const QString abschnitt = Abschnitt(html, name);
         const QRegularExpression wort(QStringLiteral("\\b%1\\b").arg(name));
         bool beispiel = false;
-        for (const QString& b : Beispiele(abschnitt)) beispiel = beispiel || b.toUpper().contains(wort);
+        for (const QString& b : Beispiele(abschnitt))
+            beispiel = beispiel || b.toUpper().contains(wort);
         if (abschnitt.isEmpty() || !beispiel) fehlend << name;
     }
     QCOMPARE(s.u.Symboltabelle.size(), std::size_t{39});
-    QVERIFY2(fehlend.isEmpty(),
-             qPrintable(QStringLiteral("ohne Abschnitt mit Beispiel: ") + fehlend.join(QLatin1Char(' '))));
+    QVERIFY2(fehlend.isEmpty(), qPrintable(QStringLiteral("ohne Abschnitt mit Beispiel: ") +
+                                           fehlend.join(QLatin1Char(' '))));
 }
 
 void HandbuchTest::JederMenuebefehlIstBeschrieben() {
