@@ -146,6 +146,12 @@ void KelvoraWindow::FuehreAus(int id) {
     case b::AlleSchliessen:
         AlleSchliessen();
         break;
+    case b::Tabelle:
+        OeffneTabelle();
+        break;
+    case b::Gleichungen:
+        OeffneGleichungen();
+        break;
     case b::Index:
         ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::Inhalt));
         break;
