@@ -89,6 +89,10 @@ Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         ergebnis->setText(gefunden ? QString() : QStringLiteral("Nicht gefunden"));
     });
     connect(suche_, &QLineEdit::textChanged, ergebnis, &QLabel::clear);
+    // F1 im Hilfefenster: wie man die Hilfe benutzt.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this,
+            [this] { ZeigeSeite(QString::fromLatin1(HilfeVerwenden)); });
     auto* suchen = new QShortcut(QKeySequence::Find, this);
     connect(suchen, &QShortcut::activated, this, [this] {
         suche_->setFocus();

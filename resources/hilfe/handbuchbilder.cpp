@@ -14,11 +14,10 @@
 #include "app/ui/Ressourcen.h"
 #include "app/ui/XSpeedBar.h"
 #include "editor/ui/ModellEditor.h"
-#include "model/Objekte.h"
 #include "platform/Dateiauswahl.h"
 #include "platform/Meldung.h"
-#include "platform/Zeichensatz.h"
 #include "platform/ui/QtDeutsch.h"
+#include "resources/hilfe/Kaffeemodell.h"
 #include "simulation/ui/NumerikDialog.h"
 
 #include <QApplication>
@@ -29,7 +28,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -69,38 +67,6 @@ void Platzhalter(const char* name, const QString& fenster, QSize groesse) {
     Speichere(bild, name);
 }
 
-std::string W(const char* utf8) {
-    return Utf8NachWindows1252(utf8);
-}
-
-// Das Kaffeemodell des Handbuchs, so weit gebaut wie im Schritt.
-void BaueKaffee(Modell& m, int schritt) {
-    m.Objekte.Leere();
-    auto* temperatur =
-        m.Objekte.Einfuegen(std::make_unique<ZustandObjekt>(120, 130, W("namenslos_1")));
-    if (schritt < 2) return;
-    auto* wolke = m.Objekte.Einfuegen(std::make_unique<Wolke>(360, 130));
-    auto* abkuehlung = m.Objekte.Einfuegen(
-        std::make_unique<VentilObjekt>(0, 0, W("namenslos_2"), temperatur, wolke));
-    wolke->SetzeFluss(abkuehlung, m.Objekte);
-    if (schritt < 3) return;
-    auto* raum = m.Objekte.Einfuegen(std::make_unique<WertObjekt>(170, 240, W("namenslos_3")));
-    auto* zeit = m.Objekte.Einfuegen(std::make_unique<WertObjekt>(310, 240, W("namenslos_4")));
-    for (SimuObjekt* q : {static_cast<SimuObjekt*>(temperatur), static_cast<SimuObjekt*>(raum),
-                          static_cast<SimuObjekt*>(zeit)})
-        m.Objekte.Einfuegen(std::make_unique<WirkPfeilObjekt>(q, abkuehlung));
-    if (schritt < 4) return;
-    const auto setze = [](SimuObjekt* o, const char* name, const char* gleichung) {
-        o->SetzeName(W(name));
-        o->Gleichung = W(gleichung);
-        o->Definiert = true;
-    };
-    setze(temperatur, "Temperatur", "90");
-    setze(raum, "Raumtemperatur", "20");
-    setze(zeit, "Abkühlzeit", "10");
-    setze(abkuehlung, "Abkühlung", "(Temperatur-Raumtemperatur)/Abkühlzeit");
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -134,7 +100,7 @@ int main(int argc, char** argv) {
     const char* schritte[] = {"kaffee_1_zustand.png", "kaffee_2_fluss.png", "kaffee_3_pfeile.png",
                               "kaffee_4_fertig.png"};
     for (int s = 1; s <= 4; ++s) {
-        BaueKaffee(sitzung.Aktuell(), s);
+        BaueKaffeemodell(sitzung.Aktuell(), s);
         editor->ZeichneNeu();
         Warte();
         Speichere(editor->grab(), schritte[s - 1]);

@@ -2,14 +2,18 @@
 // der Hilfe oder zu einem Bild, der Inhalt erreicht jede Seite, jede eingebaute
 // Funktion, jeder Menübefehl und jede Option von kelvora-sim hat ihren Abschnitt,
 // die zitierten Meldungen stehen wörtlich da, und jede Beispielgleichung wird so
-// übersetzt (und gerechnet), wie die Seite es sagt.
+// übersetzt (und gerechnet), wie die Seite es sagt; das Kaffeemodell rechnet
+// die Zahlen, die die Seiten nennen.
 
 #include "app/Menue.h"
 #include "app/ui/Ressourcen.h"
 #include "cli/Optionen.h"
 #include "equations/Uebersetzer.h"
 #include "platform/Meldung.h"
+#include "platform/Wartecursor.h"
 #include "platform/Zeichensatz.h"
+#include "resources/hilfe/Kaffeemodell.h"
+#include "simulation/Simulation.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,6 +182,15 @@ QString PruefeBeispiel(Sprache& s, const QString& art, const QString& attribute,
     return {};
 }
 
+// Die Temperatur des Kaffeemodells zu jedem Zeitschritt.
+class Temperaturen : public KeineAusgaben {
+public:
+    void SchrittAusgeben(const Laufstand& lauf, std::int32_t) override {
+        Werte[std::lround(lauf.Zeit * 100)] = lauf.Objekte.FindeName("Temperatur")->Wert;
+    }
+    std::map<long, double> Werte; // Zeit in Hundertsteln
+};
+
 } // namespace
 
 class HandbuchTest : public QObject {
@@ -191,6 +204,8 @@ private slots:
     void JedeOptionVonKelvoraSimIstBeschrieben();
     void MeldungenStehenWoertlichDa();
     void BeispielgleichungenStimmen();
+    void KaffeemodellRechnetDieZahlenDerSeiten_data();
+    void KaffeemodellRechnetDieZahlenDerSeiten();
 };
 
 void HandbuchTest::initTestCase() {
@@ -325,6 +340,46 @@ void HandbuchTest::BeispielgleichungenStimmen() {
     QVERIFY(anzahl > 120);
     QVERIFY(falsche > 15);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+void HandbuchTest::KaffeemodellRechnetDieZahlenDerSeiten_data() {
+    // Ein erstes Modell (Wertetabelle) und Simulation und Numerik (Vergleich, zu großes dt).
+    QTest::addColumn<bool>("euler");
+    QTest::addColumn<double>("dt");
+    QTest::addColumn<double>("ende");
+    QTest::addColumn<std::vector<double>>("zeiten");
+    QTest::addColumn<std::vector<double>>("temperaturen");
+    using V = std::vector<double>;
+    QTest::addRow("Runge-Kutta, dt 0,5")
+        << false << 0.5 << 60.0 << V{0, 1, 2, 10, 60} << V{90, 83.34, 77.31, 45.75, 20.17};
+    QTest::addRow("Euler, dt 0,5") << true << 0.5 << 60.0 << V{10} << V{45.09};
+    QTest::addRow("Euler, dt 5") << true << 5.0 << 60.0 << V{10} << V{37.50};
+    QTest::addRow("Runge-Kutta, dt 5") << false << 5.0 << 60.0 << V{10} << V{45.77};
+    QTest::addRow("Euler, dt 15") << true << 15.0 << 60.0 << V{0, 15, 30, 45}
+                                  << V{90, -15, 37.5, 11.25};
+    QTest::addRow("Euler, dt 25") << true << 25.0 << 75.0 << V{25, 50, 75}
+                                  << V{-85, 177.5, -216.25};
+}
+
+void HandbuchTest::KaffeemodellRechnetDieZahlenDerSeiten() {
+    QFETCH(bool, euler);
+    QFETCH(double, dt);
+    QFETCH(double, ende);
+    QFETCH(std::vector<double>, zeiten);
+    QFETCH(std::vector<double>, temperaturen);
+    Modell modell;
+    BaueKaffeemodell(modell, 4);
+    modell.Numerik = NumerikParameter(0.0, ende, dt, dt, euler);
+    Sprache s;
+    Temperaturen ausgaben;
+    OhneWartecursor cursor;
+    QCOMPARE(Simuliere(modell, s.u, s.meldung, ausgaben, cursor), Laufergebnis::Abgeschlossen);
+    for (std::size_t i = 0; i < zeiten.size(); ++i) {
+        const auto wert = ausgaben.Werte.find(std::lround(zeiten[i] * 100));
+        QVERIFY(wert != ausgaben.Werte.end());
+        QVERIFY2(std::fabs(wert->second - temperaturen[i]) <= 0.005,
+                 qPrintable(QStringLiteral("Zeit %1: %2").arg(zeiten[i]).arg(wert->second)));
+    }
 }
 
 QTEST_MAIN(HandbuchTest)

@@ -112,6 +112,10 @@ void HilfeTest::EinFensterFuerAlleAufrufe() {
     QCOMPARE(Hilfe(p), h);
     QVERIFY(h->isVisible());
     QCOMPARE(Seitenname(h), QStringLiteral("index.html"));
+    // F1 im Hilfefenster selbst erklärt die Hilfe.
+    QVERIFY(QTest::qWaitForWindowActive(h));
+    QTest::keyClick(h->Browser(), Qt::Key_F1);
+    QCOMPARE(Seitenname(h), QStringLiteral("hilfe_verwenden.html"));
 }
 
 void HilfeTest::VerweiseBleibenImHandbuch() {
