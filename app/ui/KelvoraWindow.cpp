@@ -167,8 +167,14 @@ void KelvoraWindow::FuehreAus(int id) {
     case b::Gleichungen:
         OeffneGleichungen();
         break;
+    case b::Index:
+        ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::Inhalt));
+        break;
+    case b::HilfeVerwenden:
+        ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::HilfeVerwenden));
+        break;
     default:
-        // Drucker, Hilfe, Info, Modellinformation und Optionen kommen mit ihren Fenstern.
+        // Drucker, Info, Modellinformation und Optionen kommen mit ihren Fenstern.
         break;
     }
 }
@@ -277,6 +283,7 @@ void KelvoraWindow::closeEvent(QCloseEvent* ereignis) {
         }
     }
     SchreibeEinstellungen(einst_, einstellungsdatei_);
+    if (hilfe_) hilfe_->close();
     ereignis->accept();
 }
 
