@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace {
 
@@ -196,6 +197,26 @@ int Profildatei::LiesGanzzahl(std::string_view abschnitt, std::string_view schlu
                               int vorgabe) const {
     auto text = LiesText(abschnitt, schluessel);
     return text ? ProfilZahl(*text) : vorgabe;
+}
+
+std::vector<std::string> Profildatei::Schluessel(std::string_view abschnitt) const {
+    std::vector<std::string> liste;
+    std::unordered_set<std::string> gesehen;
+    long kopf = FindeAbschnitt(abschnitt);
+    if (kopf < 0) return liste;
+    for (auto i = static_cast<std::size_t>(kopf) + 1; i < zeilen_.size(); ++i) {
+        const std::string& t = zeilen_[i].Text;
+        if (Abschnittsname(t)) break;
+        if (IstKommentar(t)) continue;
+        std::size_t gleich = t.find('=');
+        if (gleich == std::string::npos) continue;
+        std::string_view name = Beschnitten(std::string_view(t).substr(0, gleich));
+        if (name.empty()) continue;
+        std::string klein(name);
+        for (char& c : klein) c = Klein(c);
+        if (gesehen.insert(std::move(klein)).second) liste.emplace_back(name);
+    }
+    return liste;
 }
 
 std::string Profildatei::Zeilenende() const {

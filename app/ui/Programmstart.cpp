@@ -6,6 +6,7 @@
 #include "app/ui/Startbild.h"
 #include "platform/ui/QtDateiauswahl.h"
 #include "platform/ui/QtMeldung.h"
+#include "selbstpruefung/ui/Startpruefung.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -16,6 +17,7 @@ int StarteKelvora(int argc, char** argv) {
     LadeKelvoraRessourcen();
 
     ZeigeStartbild(1000);
+    if (!PruefeKelvoraBeimStart()) return 1;
 
     Einstellungen einstellungen;
     const std::string datei = Einstellungsdatei(QApplication::applicationDirPath().toStdString());
