@@ -44,6 +44,8 @@ Optionsdialog::Optionsdialog(Optionspruefung& pruefung, const XdgOrte& orte, QWi
     QPalette farben = palette();
     farben.setColor(QPalette::Window, QColor(192, 192, 192));
     farben.setColor(QPalette::Button, QColor(192, 192, 192));
+    for (auto rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        farben.setColor(QPalette::Disabled, rolle, QColor(128, 128, 128));
     setPalette(farben);
     setAutoFillBackground(true);
 
