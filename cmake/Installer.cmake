@@ -20,7 +20,9 @@ if(KELVORA_GUI)
   file(GLOB installer_gui_quellen CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/installer/ui/*.cpp ${CMAKE_SOURCE_DIR}/installer/ui/*.h)
   add_library(installer_gui STATIC ${installer_gui_quellen}
-    ${CMAKE_SOURCE_DIR}/platform/ui/QtMeldung.cpp ${CMAKE_SOURCE_DIR}/platform/ui/QtMeldung.h)
+    ${CMAKE_SOURCE_DIR}/platform/ui/QtMeldung.cpp ${CMAKE_SOURCE_DIR}/platform/ui/QtMeldung.h
+    ${CMAKE_SOURCE_DIR}/platform/ui/QtWartecursor.cpp
+    ${CMAKE_SOURCE_DIR}/platform/ui/QtWartecursor.h)
   set_target_properties(installer_gui PROPERTIES AUTOMOC ON)
   target_include_directories(installer_gui PUBLIC ${CMAKE_SOURCE_DIR})
   kelvora_warnungen(installer_gui)

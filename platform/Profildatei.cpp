@@ -50,6 +50,15 @@ bool IstKommentar(std::string_view zeile) {
     return !s.empty() && s.front() == ';';
 }
 
+// Der Schlüssel einer Zeile "schlüssel=wert"; nichts bei Kommentaren und
+// Zeilen ohne "=".
+std::optional<std::string_view> Schluesselname(std::string_view zeile) {
+    if (IstKommentar(zeile)) return std::nullopt;
+    const std::size_t gleich = zeile.find('=');
+    if (gleich == std::string_view::npos) return std::nullopt;
+    return Beschnitten(zeile.substr(0, gleich));
+}
+
 // Nur bis zum ersten Zeilenumbruch: ein Wert darf die Datei nicht umbauen.
 std::string_view EineZeile(std::string_view s) {
     std::size_t ende = s.find_first_of("\r\n");
@@ -170,11 +179,8 @@ long Profildatei::FindeSchluessel(long kopf, std::string_view schluessel) const 
     for (auto i = static_cast<std::size_t>(kopf) + 1; i < zeilen_.size(); ++i) {
         const std::string& t = zeilen_[i].Text;
         if (Abschnittsname(t)) break;
-        if (IstKommentar(t)) continue;
-        std::size_t gleich = t.find('=');
-        if (gleich == std::string::npos) continue;
-        if (GleichOhneFall(Beschnitten(std::string_view(t).substr(0, gleich)), schluessel))
-            return static_cast<long>(i);
+        const auto name = Schluesselname(t);
+        if (name && GleichOhneFall(*name, schluessel)) return static_cast<long>(i);
     }
     return -1;
 }
@@ -207,14 +213,11 @@ std::vector<std::string> Profildatei::Schluessel(std::string_view abschnitt) con
     for (auto i = static_cast<std::size_t>(kopf) + 1; i < zeilen_.size(); ++i) {
         const std::string& t = zeilen_[i].Text;
         if (Abschnittsname(t)) break;
-        if (IstKommentar(t)) continue;
-        std::size_t gleich = t.find('=');
-        if (gleich == std::string::npos) continue;
-        std::string_view name = Beschnitten(std::string_view(t).substr(0, gleich));
-        if (name.empty()) continue;
-        std::string klein(name);
+        const auto name = Schluesselname(t);
+        if (!name || name->empty()) continue;
+        std::string klein(*name);
         for (char& c : klein) c = Klein(c);
-        if (gesehen.insert(std::move(klein)).second) liste.emplace_back(name);
+        if (gesehen.insert(std::move(klein)).second) liste.emplace_back(*name);
     }
     return liste;
 }

@@ -6,10 +6,6 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-QtInstalleranzeige::~QtInstalleranzeige() {
-    while (wartezeiger_ > 0) StelleZeigerWiederHer();
-}
-
 void QtInstalleranzeige::Stoppton() {
     QApplication::beep();
 }
@@ -44,14 +40,11 @@ void QtInstalleranzeige::Fortschritt(std::uint16_t prozent) {
 }
 
 void QtInstalleranzeige::ZeigeWartezeiger() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ++wartezeiger_;
+    wartezeiger_.Zeige();
 }
 
 void QtInstalleranzeige::StelleZeigerWiederHer() {
-    if (wartezeiger_ == 0) return;
-    QApplication::restoreOverrideCursor();
-    --wartezeiger_;
+    wartezeiger_.Wiederherstellen();
 }
 
 void QtInstalleranzeige::VerarbeiteNachrichten() {

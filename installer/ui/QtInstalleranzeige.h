@@ -3,6 +3,7 @@
 // Nachrichten.
 
 #include "installer/Anzeige.h"
+#include "platform/ui/QtWartecursor.h"
 
 #include <QPointer>
 
@@ -11,7 +12,6 @@ class Fortschrittsfenster;
 class QtInstalleranzeige : public Installeranzeige {
 public:
     explicit QtInstalleranzeige(Fortschrittsfenster* fenster = nullptr) : fenster_(fenster) {}
-    ~QtInstalleranzeige() override;
 
     void SetzeFenster(Fortschrittsfenster* fenster) { fenster_ = fenster; }
 
@@ -29,5 +29,5 @@ public:
 
 private:
     QPointer<Fortschrittsfenster> fenster_;
-    int wartezeiger_ = 0;
+    QtWartecursor wartezeiger_;
 };
