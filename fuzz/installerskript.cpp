@@ -67,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     Installationszustand z;
     z.Zielverzeichnis = "/ziel/";
+    z.Windowsverzeichnis = "/xdg/windows/";
+    z.Systemverzeichnis = "/xdg/windows/system/";
     z.Unterverzeichnisse = {"/ziel/a/", ""};
     std::size_t belegt = 1;
     for (const auto& k : s.Schluessel("Dateien", 9999)) {
@@ -75,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         for (const auto& f : felder) Pruefe(!f.empty() && f.find(',') == std::string::npos, "Feld");
         if (!felder.empty()) {
             const auto ort = Zielort(z, LiesZielart(felder[0]));
-            Pruefe(!ort || ort->back() == '/', "Zielort endet auf /");
+            Pruefe(!ort || (!ort->empty() && ort->back() == '/'), "Zielort endet auf /");
         }
         const std::string name = AlsUtf8(k);
         if (IstEinfacherName(name))
