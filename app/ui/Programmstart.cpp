@@ -1,10 +1,12 @@
 #include "app/ui/Programmstart.h"
 
 #include "app/Einstellungen.h"
+#include "app/Sitzung.h"
 #include "app/ui/KelvoraWindow.h"
 #include "app/ui/Ressourcen.h"
 #include "app/ui/Startbild.h"
 #include "platform/ui/QtDateiauswahl.h"
+#include "platform/ui/QtDeutsch.h"
 #include "platform/ui/QtMeldung.h"
 #include "selbstpruefung/ui/Startpruefung.h"
 
@@ -14,6 +16,7 @@
 int StarteKelvora(int argc, char** argv) {
     QApplication programm(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
+    SetzeDeutsch(programm);
     LadeKelvoraRessourcen();
 
     ZeigeStartbild(1000);
@@ -25,13 +28,14 @@ int StarteKelvora(int argc, char** argv) {
 
     QtMeldung meldung;
     QtDateiauswahl auswahl;
-    KelvoraWindow rahmen(einstellungen, meldung, auswahl, datei);
+    Sitzung sitzung(einstellungen, meldung, auswahl);
+    KelvoraWindow rahmen(einstellungen, sitzung, meldung, datei);
     rahmen.show();
 #ifndef QT_NO_SESSIONMANAGER
-    // Beim Abmelden fragt der Rahmen wie beim Schließen; Abbrechen hält die Sitzung an.
+    // Beim Abmelden fragt der Rahmen wie beim Schließen; Abbrechen hält die Abmeldung an.
     QObject::connect(&programm, &QGuiApplication::commitDataRequest, &rahmen,
-                     [&rahmen](QSessionManager& sitzung) {
-                         if (sitzung.allowsInteraction() && !rahmen.close()) sitzung.cancel();
+                     [&rahmen](QSessionManager& abmeldung) {
+                         if (abmeldung.allowsInteraction() && !rahmen.close()) abmeldung.cancel();
                      });
 #endif
     // Ein Argument nennt die Modelldatei; weitere zählen nicht.
