@@ -64,6 +64,13 @@ void Sha256::Block(const std::uint8_t* b) {
 void Sha256::Fuege(const std::uint8_t* daten, std::size_t anzahl) {
     laenge_ += anzahl;
     while (anzahl > 0) {
+        // Ganze Blöcke ohne Umweg über den Puffer.
+        if (belegt_ == 0 && anzahl >= puffer_.size()) {
+            Block(daten);
+            daten += puffer_.size();
+            anzahl -= puffer_.size();
+            continue;
+        }
         const std::size_t n = std::min(anzahl, puffer_.size() - belegt_);
         std::memcpy(puffer_.data() + belegt_, daten, n);
         belegt_ += n;
