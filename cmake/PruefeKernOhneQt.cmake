@@ -1,5 +1,5 @@
 # Schlägt fehl, wenn eine Kerndatei (außerhalb von ui/) einen Qt-Kopf einbindet.
-set(ordner platform model equations simulation output editor app installer cli)
+set(ordner platform model equations simulation output editor app installer exchange cli)
 set(fehler "")
 foreach(o IN LISTS ordner)
   file(GLOB_RECURSE dateien ${QUELLEN}/${o}/*.h ${QUELLEN}/${o}/*.cpp)
