@@ -4,6 +4,7 @@
 #include "cli/KonsolenMeldung.h"
 #include "cli/Optionen.h"
 #include "equations/Uebersetzer.h"
+#include "exchange/Xmile.h"
 #include "model/Modelldatei.h"
 #include "platform/Wartecursor.h"
 #include "simulation/Numerikpruefung.h"
@@ -13,6 +14,9 @@
 
 const char* const KelvoraSimHilfe =
     "Aufruf: kelvora-sim [Optionen] MODELL.dyn\n"
+    "\n"
+    "Ein Modell mit der Endung .xmile, .stmx oder .xml wird aus XMILE übernommen;\n"
+    "der Bericht der Übernahme steht auf der Standardfehlerausgabe.\n"
     "\n"
     "Rechnet ein Kelvora-Modell ohne Fenster und schreibt die gespeicherten Schritte\n"
     "als CSV auf die Standardausgabe: eine Kopfzeile \"Zeit;\" mit den Namen der\n"
@@ -33,7 +37,8 @@ const char* const KelvoraSimHilfe =
     "  --saat N                     Zufallszahlen (NOISE, ZUFALL) ab N, für\n"
     "                               wiederholbare Läufe; sonst aus der Uhrzeit\n"
     "  --konvertiere ZIEL.dyn       Modell lesen und im aktuellen Format nach\n"
-    "                               ZIEL.dyn schreiben, ohne Lauf\n"
+    "                               ZIEL.dyn schreiben, ohne Lauf; endet ZIEL auf\n"
+    "                               .xmile, .stmx oder .xml, als XMILE\n"
     "  --hilfe                      diese Hilfe\n"
     "\n"
     "Meldungen erscheinen als \"Titel: Text\" auf der Standardfehlerausgabe.\n"
@@ -120,10 +125,31 @@ int KelvoraSim(std::span<const std::string> argumente, std::ostream& aus, std::o
     KonsolenMeldung konsole(fehler);
     Meldung& meldung = konsole;
     Modell modell;
-    const int status = LiesModell(optionen.Modelldatei, modell);
-    if (status != StromOk) {
-        MeldeLesestatus(meldung, status);
-        return SimAufruffehler;
+    if (IstXmileDatei(optionen.Modelldatei)) {
+        Bericht bericht;
+        std::string warum;
+        if (!LiesXmile(optionen.Modelldatei, modell, bericht, warum)) {
+            fehler << Programm << ": " << optionen.Modelldatei << ": " << warum << '\n';
+            return SimAufruffehler;
+        }
+        fehler << bericht.Text();
+    } else {
+        const int status = LiesModell(optionen.Modelldatei, modell);
+        if (status != StromOk) {
+            MeldeLesestatus(meldung, status);
+            return SimAufruffehler;
+        }
+    }
+    if (optionen.KonvertiereNach && IstXmileDatei(*optionen.KonvertiereNach)) {
+        Bericht bericht;
+        std::string warum;
+        const bool gut = SchreibeXmile(*optionen.KonvertiereNach, modell, bericht, warum);
+        fehler << bericht.Text();
+        if (!gut) {
+            fehler << Programm << ": " << *optionen.KonvertiereNach << ": " << warum << '\n';
+            return SimAufruffehler;
+        }
+        return SimErfolg;
     }
     if (optionen.KonvertiereNach) {
         const int geschrieben =
