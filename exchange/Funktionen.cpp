@@ -145,6 +145,7 @@ private:
             if (x.Text == "MOD") return Rest(T(x.Kinder[0]), T(x.Kinder[1]));
             return WahrWert(x);
         case A::Art::Wenn: {
+            if (IstAbschneiden(x)) return F("INT", {T(x.Kinder[2].Kinder[0])});
             Bedingung b = Bed(x.Kinder[0]);
             A dann = T(x.Kinder[1]);
             A sonst = T(x.Kinder[2]);
@@ -158,6 +159,23 @@ private:
         case A::Art::Funktion: return Aufruf(x);
         }
         return Z(0);
+    }
+
+    // IF x < 0 THEN -INT(-x) ELSE INT(x): Abschneiden zur Null hin, wie Kelvora
+    // es als XMILE schreibt; das ist Kelvoras INT.
+    static bool IstAbschneiden(const A& w) {
+        const A& b = w.Kinder[0];
+        const A& dann = w.Kinder[1];
+        const A& sonst = w.Kinder[2];
+        if (!(b.Typ == A::Art::Binaer && b.Text == "<" && b.Kinder[1].IstZahl() && b.Kinder[1].Wert == 0))
+            return false;
+        if (!(sonst.Typ == A::Art::Funktion && sonst.Text == "INT" && sonst.Kinder.size() == 1 &&
+              sonst.Kinder[0] == b.Kinder[0]))
+            return false;
+        return dann.Typ == A::Art::Unaer && dann.Text == "-" &&
+               dann.Kinder[0].Typ == A::Art::Funktion && dann.Kinder[0].Text == "INT" &&
+               dann.Kinder[0].Kinder.size() == 1 && dann.Kinder[0].Kinder[0].Typ == A::Art::Unaer &&
+               dann.Kinder[0].Kinder[0].Text == "-" && dann.Kinder[0].Kinder[0].Kinder[0] == b.Kinder[0];
     }
 
     static A ZahlText(const A& x) {
@@ -420,7 +438,7 @@ private:
         else if (!AufGitter(*t, true))
             Abweichung("DELAY um " + ZahlOhneExponent(*t) +
                        ", kein Vielfaches von dt: ALTERWERT nimmt den nächstgelegenen Schritt.");
-        A init = x.Kinder.size() > 2 ? T(x.Kinder[2]) : Anfang(ein);
+        A init = x.Kinder.size() > 2 ? T(x.Kinder[2]) : Konstant(x.Kinder[0]) ? ein : Anfang(ein);
         A name = AlsName(ein, "Eingang");
         Abweichung("DELAY als ALTERWERT(" + name.Text + ") übertragen.");
         return F("ALTERWERT", {std::move(name), std::move(tau), std::move(init)});
@@ -519,7 +537,10 @@ private:
             A init = x.Kinder.size() > 1 ? T(x.Kinder[1]) : Z(0);
             return F("ALTERWERT", {std::move(name), Dt(), std::move(init)});
         }
-        if (n == "INIT") return Stellen(x, 1, 1) ? Anfang(T(x.Kinder[0])) : Z(0);
+        if (n == "INIT") {
+            if (!Stellen(x, 1, 1)) return Z(0);
+            return Konstant(x.Kinder[0]) ? T(x.Kinder[0]) : Anfang(T(x.Kinder[0]));
+        }
         if (n == "RANDOM" || n == "NORMAL") return Stellen(x, 2, 3) ? Zufall(x) : Z(0);
         if (n == "EXPRND") return Stellen(x, 1, 2) ? Zufall(x) : Z(0);
         if (n == "FORCST" || n == "LOGNORMAL" || n == "POISSON") {

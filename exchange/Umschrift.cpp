@@ -6,6 +6,8 @@
 
 #include "exchange/XmileSyntax.h"
 
+#include <charconv>
+
 namespace {
 
 using A = Ausdruck;
@@ -27,7 +29,15 @@ A Wenn(A bedingung, A dann, A sonst) {
 }
 // Kelvoras INT schneidet zur Null hin ab; XMILEs INT rundet ab.
 A Abschneiden(const A& x) {
+    if (x.IstZahl() && x.Wert == static_cast<double>(static_cast<long long>(x.Wert))) return x;
     return Wenn(Op("<", x, Z(0)), A::Unaer("-", F("INT", {A::Unaer("-", x)})), F("INT", {x}));
+}
+
+// Eine Zahl der Gleichungssprache mit ihrem Wert (zum Vereinfachen).
+A Wert(const A& z) {
+    A r = z;
+    std::from_chars(z.Text.data(), z.Text.data() + z.Text.size(), r.Wert);
+    return r;
 }
 
 class Schreiber {
@@ -57,7 +67,7 @@ private:
     A Funktion(const A& k) {
         const std::string& n = k.Text;
         std::vector<A> a;
-        for (const A& c : k.Kinder) a.push_back(c.IstZahl() ? c : X(c));
+        for (const A& c : k.Kinder) a.push_back(c.IstZahl() ? Wert(c) : X(c));
         if (n == "ZEIT") return F("TIME", {});
         if (n == "DT") return F("DT", {});
         if (n == "PI") return F("PI", {});

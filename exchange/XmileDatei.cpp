@@ -27,6 +27,23 @@ std::string Getrimmt(std::string_view s) {
     return std::string(s.substr(a, b - a + 1));
 }
 
+// Ein Name in einem Element (<inflow>, <from>): Werkzeuge setzen ihn manchmal in
+// Anführungszeichen, wie in Gleichungen.
+std::string NamensText(std::string_view text) {
+    std::string t = Getrimmt(text);
+    if (t.size() < 2 || t.front() != '"' || t.back() != '"') return t;
+    std::string r;
+    for (std::size_t i = 1; i + 1 < t.size(); ++i) {
+        if (t[i] == '\\' && i + 2 < t.size()) {
+            ++i;
+            r += t[i] == 'n' ? ' ' : t[i];
+            continue;
+        }
+        r += t[i];
+    }
+    return r;
+}
+
 bool LiesZahl(std::string_view text, double& wert) {
     std::string t = Getrimmt(text);
     if (!t.empty() && t[0] == '+') t.erase(0, 1);
@@ -384,9 +401,9 @@ private:
                 x.Ablehnung = "Felder (Arrays) gibt es in Kelvora nicht";
             if (x.Typ == XVariable::Art::Bestand) {
                 for (pugi::xml_node f : Kinder(v, "inflow"))
-                    x.Zufluesse.push_back(XmileSchluessel(Getrimmt(f.text().get())));
+                    x.Zufluesse.push_back(XmileSchluessel(NamensText(f.text().get())));
                 for (pugi::xml_node f : Kinder(v, "outflow"))
-                    x.Abfluesse.push_back(XmileSchluessel(Getrimmt(f.text().get())));
+                    x.Abfluesse.push_back(XmileSchluessel(NamensText(f.text().get())));
                 if (Kind(v, "conveyor")) x.Ablehnung = "Förderbänder (conveyor) gibt es in Kelvora nicht";
                 if (Kind(v, "queue")) x.Ablehnung = "Warteschlangen (queue) gibt es in Kelvora nicht";
             }
@@ -433,7 +450,7 @@ private:
             if (!IstXmile(o)) continue;
             const std::string_view art = Lokal(o.name());
             if (art != "stock" && art != "flow" && art != "aux") continue;
-            const std::string schluessel = XmileSchluessel(o.attribute("name").value());
+            const std::string schluessel = XmileSchluessel(NamensText(o.attribute("name").value()));
             if (schluessel.empty() || M.Sicht.count(schluessel)) continue;
             XSichtObjekt s;
             if (!LiesZahl(o.attribute("x").value(), s.X) || !LiesZahl(o.attribute("y").value(), s.Y))
