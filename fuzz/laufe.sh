@@ -36,6 +36,7 @@ mkdir -p "$korpus" "$funde"
 case "$ziel" in
   modelldatei) muster='*.dyn' ;;
   gleichungen) muster='*.txt' ;;
+  xmile) muster='*.xmile' ;;
   *) muster='*' ;;
 esac
 if [ -d tests/data ]; then
