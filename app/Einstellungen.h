@@ -1,39 +1,17 @@
 #pragma once
-// Der eine Einstellungssatz des Programms: Zustand von Editor und Modell,
-// Vorgaben der Ausgabe und die sechs Optionen, die in "KELVORA.INI" bleiben.
+// Der eine Einstellungssatz des Programms: Zustand des Editors, Vorgaben der
+// Ausgabe und die sechs Optionen, die in "KELVORA.INI" bleiben. Der Zustand des
+// Modells und seiner Datei gehört der Sitzung.
+
+#include "editor/Editorzustand.h"
+#include "output/Ausgabewahl.h"
 
 #include <cstdint>
 #include <string>
 
-class SimuObjekt;
-class ModellEditor;
-
-// Mauszeiger des Editors: der Zeiger des Werkzeugs mit dieser Nummer
-// (0 der Pfeil des Systems, 1 bis 6 die Zeiger der Werkzeuge).
-enum class Zeigerform : std::int8_t { Pfeil, Zustand, Ventil, Wert, Verbindung, Loesch, Hand };
-
-inline constexpr const char* NeuerDateiname = " -neu- ";
-
 struct Einstellungen {
-    Zeigerform Mauszeiger = Zeigerform::Pfeil;
-    std::int16_t Werkzeug = 0;
-    bool Geaendert = false;
-    bool Unbenannt = true;
-    // Angezeigter Name (nach Laden und Speichern klein geschrieben).
-    std::string Dateiname = NeuerDateiname;
-    // Ort der Modelldatei, wie der Benutzer sie gewählt hat (absolut): Laden und
-    // Speichern gehen hierhin, nicht an den klein geschriebenen Anzeigenamen.
-    std::string Dateipfad;
-    ModellEditor* EditorFenster = nullptr;
-    bool GleicheSkala = true;
-    bool AutoSkala = false;
-    bool Farbe = true;
-    bool Linienbreite = false;
-    double SkalaMin = 0.0;
-    double SkalaMax = 100.0;
-    std::int16_t Nachkommastellen = 1;
-    SimuObjekt* PhasenX = nullptr;
-    SimuObjekt* PhasenY = nullptr;
+    Editorzustand Editor;
+    Ausgabewahl Ausgabe;
     bool Vollbild = false;
     bool Statuszeile = true;
     bool SchwarzWeiss = false;

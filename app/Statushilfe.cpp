@@ -1,5 +1,7 @@
 #include "app/Statushilfe.h"
 
+#include "platform/Befehlsnummern.h"
+
 #include <algorithm>
 #include <array>
 

@@ -1,9 +1,22 @@
 # Gemeinsame Bausteine des Builds.
 
-set(KELVORA_WARNUNGEN -Wall -Wextra -Wshadow -Wconversion -Werror)
+set(KELVORA_WARNUNGEN -Wall -Wextra -Wshadow -Wconversion)
+if(KELVORA_WERROR)
+  list(APPEND KELVORA_WARNUNGEN -Werror)
+  # GCC 12 meldet bei -O3 in std::string falsch "restrict" (GCC-Fehler 105651):
+  # die Warnung bleibt sichtbar, bricht aber den Bau nicht ab.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND KELVORA_WARNUNGEN -Wno-error=restrict)
+  endif()
+endif()
 
+# Nur die Warnungen unseres Codes.
 function(kelvora_warnungen ziel)
   target_compile_options(${ziel} PRIVATE ${KELVORA_WARNUNGEN})
+endfunction()
+
+# Sanitizer und libFuzzer-Instrumentierung, wenn eingeschaltet.
+function(kelvora_instrumentierung ziel)
   if(KELVORA_SANITIZE)
     target_compile_options(${ziel} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
     target_link_options(${ziel} PRIVATE -fsanitize=address,undefined)
@@ -13,17 +26,29 @@ function(kelvora_warnungen ziel)
   endif()
 endfunction()
 
+# Jedes Ziel aus unserem Code: Warnungen und Instrumentierung.
+function(kelvora_eigenes_ziel ziel)
+  kelvora_warnungen(${ziel})
+  kelvora_instrumentierung(${ziel})
+endfunction()
+
 # Eine Kernbibliothek je Ordner: alle .cpp im Ordner selbst (nicht ui/), ohne main.cpp.
-# Kernbibliotheken dürfen Qt nicht binden; das prüft kelvora_pruefe_qtfrei.
+# Kernbibliotheken dürfen Qt nicht binden; das prüft kelvora_pruefe_qtfrei. Ein
+# Ordner ohne Quellen gibt eine Bibliothek nur aus Köpfen; ein fehlender Ordner
+# ist ein Fehler (Bibliotheken werden erst erklärt, wenn es den Ordner gibt).
 function(kelvora_kernbibliothek ordner)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   set(ziel kelvora_${ordner})
+  if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${ordner})
+    message(FATAL_ERROR "Kernbibliothek ${ordner}: Ordner ${CMAKE_SOURCE_DIR}/${ordner} fehlt.")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY KELVORA_KERNORDNER ${ordner})
   file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${ordner}/*.cpp)
   list(FILTER quellen EXCLUDE REGEX "/main\\.cpp$")
   if(quellen)
     add_library(${ziel} STATIC ${quellen})
     target_include_directories(${ziel} PUBLIC ${CMAKE_SOURCE_DIR})
-    kelvora_warnungen(${ziel})
+    kelvora_eigenes_ziel(${ziel})
     target_link_libraries(${ziel} PUBLIC ${ARG_DEPS})
   else()
     add_library(${ziel} INTERFACE)

@@ -1,7 +1,10 @@
 # Schlägt fehl, wenn eine Kerndatei (außerhalb von ui/) einen Qt-Kopf einbindet.
-set(ordner platform model equations simulation output editor app installer exchange cli)
+# ORDNER: die Kernordner, wie der Bau sie erklärt.
+if(NOT ORDNER)
+  message(FATAL_ERROR "Keine Kernordner übergeben.")
+endif()
 set(fehler "")
-foreach(o IN LISTS ordner)
+foreach(o IN LISTS ORDNER)
   file(GLOB_RECURSE dateien ${QUELLEN}/${o}/*.h ${QUELLEN}/${o}/*.cpp)
   foreach(d IN LISTS dateien)
     if(d MATCHES "/ui/")

@@ -32,16 +32,23 @@ korpus="fuzz/korpus-$ziel"
 funde="fuzz/funde-$ziel"
 mkdir -p "$korpus" "$funde"
 
-# Saat: passende Dateien aus tests/data, dazu was das Ziel selbst erzeugt.
+# Saat: passende Dateien aus tests/data (für Modelle auch die Beispiele), dazu was
+# das Ziel selbst erzeugt.
+quellen=(tests/data)
 case "$ziel" in
-  modelldatei) muster='*.dyn' ;;
+  modelldatei|simulationslauf) muster='*.dyn'; quellen+=(examples) ;;
   gleichungen) muster='*.txt' ;;
   xmile) muster='*.xmile' ;;
+  profildatei) muster='*.ini' ;;
   *) muster='*' ;;
 esac
-if [ -d tests/data ]; then
-  find tests/data -type f -name "$muster" -exec cp -n {} "$korpus"/ \;
-fi
+for q in "${quellen[@]}"; do
+  if [ ! -d "$q" ]; then
+    echo "Saatordner $q fehlt." >&2
+    exit 2
+  fi
+  find "$q" -type f -iname "$muster" -exec cp -n {} "$korpus"/ \;
+done
 KELVORA_SAAT="$korpus" "$programm" -runs=0 "$korpus" >/dev/null 2>&1 || true
 
 # UBSan bricht beim ersten Befund ab, damit libFuzzer ihn als Fund meldet.

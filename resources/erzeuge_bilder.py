@@ -2,9 +2,12 @@
 """Erzeugt die Bilder, Symbole und Mauszeiger von Kelvora als XPM-Textdateien.
 
 Alles ist hier gezeichnet (eigener Entwurf); ein neuer Lauf ergibt dieselben
-Dateien. Aufruf im Wurzelverzeichnis: python3 resources/erzeuge_bilder.py
+Dateien. Aufruf im Wurzelverzeichnis: python3 resources/erzeuge_bilder.py [ZIEL]
+(ohne ZIEL schreibt es nach resources/; mit ZIEL nach ZIEL/bilder und ZIEL/kelvora.qrc,
+womit ein Test die eingecheckten Dateien vergleicht).
 """
 import os
+import sys
 
 FARBEN = {
     ' ': 'None',
@@ -502,7 +505,8 @@ def startbild():
 
 
 def main():
-    ziel = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'bilder')
+    wurzel = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    ziel = os.path.join(wurzel, 'bilder')
     os.makedirs(ziel, exist_ok=True)
     bilder = {
         'knopf_998': knopf_hilfe(),

@@ -5,6 +5,7 @@ KELVORA_PAKETE=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-liberation xvfb xauth
+  python3 clang
   libpugixml-dev
 )
 
@@ -29,12 +30,29 @@ pakete_installieren() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${fehlend[@]}"
 }
 
-# Konfiguriert (einmal) und baut im Verzeichnis $1.
+# Teilt Argumente: -D… gehen an cmake (CMAKE_OPTIONEN), der Rest bleibt (REST).
+optionen_teilen() {
+  CMAKE_OPTIONEN=()
+  REST=()
+  local a
+  for a in "$@"; do
+    case "$a" in
+      -D?*) CMAKE_OPTIONEN+=("$a") ;;
+      *) REST+=("$a") ;;
+    esac
+  done
+}
+
+# Konfiguriert und baut im Verzeichnis $1; weitere Argumente sind cmake-Optionen
+# (-D…). Ein neues Verzeichnis bekommt Ninja und RelWithDebInfo; ein vorhandenes
+# behält seine Einstellungen und übernimmt nur die neuen Optionen.
 bauen() {
   local dir="$1"
   shift
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  elif [ $# -gt 0 ]; then
+    cmake -S . -B "$dir" "$@"
   fi
   cmake --build "$dir" --parallel "$(nproc)"
 }

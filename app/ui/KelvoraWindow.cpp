@@ -1,6 +1,7 @@
 #include "app/ui/KelvoraWindow.h"
 
 #include "app/Befehle.h"
+#include "app/Einstellungen.h"
 #include "app/Schnellleiste.h"
 #include "app/ui/Startbild.h"
 #include "app/ui/StatusWindow.h"
@@ -18,9 +19,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-KelvoraWindow::KelvoraWindow(Einstellungen& einstellungen, Meldung& meldung, Dateiauswahl& auswahl,
+KelvoraWindow::KelvoraWindow(Einstellungen& einstellungen, Sitzung& sitzung, Meldung& meldung,
                              std::string einstellungsdatei, QWidget* eltern)
-    : QMainWindow(eltern), einst_(einstellungen), meldung_(meldung), auswahl_(auswahl),
+    : QMainWindow(eltern), einst_(einstellungen), sitzung_(sitzung), meldung_(meldung),
       einstellungsdatei_(std::move(einstellungsdatei)) {
     setObjectName(QStringLiteral("KelvoraWindow"));
     setWindowTitle(QStringLiteral("Kelvora"));
@@ -56,16 +57,16 @@ KelvoraWindow::KelvoraWindow(Einstellungen& einstellungen, Meldung& meldung, Dat
     move(5, 5);
     resize(630, 460);
 
-    editor_ = new ModellEditor(einst_, meldung_);
+    editor_ = new ModellEditor(einst_.Editor, sitzung_.Aktuell());
     bereich_->addSubWindow(editor_);
     editor_->setGeometry(5, 5, 550, 350);
-    einst_.EditorFenster = editor_;
     NeuesKindfenster(editor_);
     editor_->show();
+    sitzung_.SetzeAnzeige(this);
 }
 
 KelvoraWindow::~KelvoraWindow() {
-    einst_.EditorFenster = nullptr;
+    sitzung_.SetzeAnzeige(nullptr);
 }
 
 void KelvoraWindow::OrdneAn() {
@@ -78,10 +79,6 @@ void KelvoraWindow::OrdneAn() {
     leiste_->setGeometry(-1, -1, w + 2, SchnellleisteHoehe);
     h -= SchnellleisteHoehe - 1;
     bereich_->setGeometry(0, SchnellleisteHoehe - 1, w, h);
-}
-
-Dateiumgebung KelvoraWindow::Umgebung() {
-    return {einst_, editor_->AktuellesModell(), editor_->Sprache(), meldung_, auswahl_, *this};
 }
 
 void KelvoraWindow::SetzeEditorTitel(const std::string& titel) {
@@ -99,8 +96,7 @@ void KelvoraWindow::VergissAusgabefenster() {
 }
 
 void KelvoraWindow::LadeBeimStart(const std::string& dateiname) {
-    auto u = Umgebung();
-    LadeModell(u, dateiname);
+    sitzung_.LadeModell(dateiname);
     editor_->ZeichneNeu();
 }
 
@@ -111,19 +107,18 @@ void KelvoraWindow::FuehreAus(int id) {
         return;
     }
     namespace b = befehl;
-    auto u = Umgebung();
     switch (id) {
     case b::Neu:
-        Neu(u);
+        sitzung_.Neu();
         break;
     case b::Oeffnen:
-        Oeffnen(u);
+        sitzung_.Oeffnen();
         break;
     case b::Speichern:
-        Speichern(u);
+        sitzung_.Speichern();
         break;
     case b::SpeichernUnter:
-        SpeichernUnter(u);
+        sitzung_.SpeichernUnter();
         break;
     case b::Beenden:
         close();
@@ -132,7 +127,7 @@ void KelvoraWindow::FuehreAus(int id) {
         Starte();
         break;
     case b::Numerik: {
-        NumerikDialog dialog(editor_->AktuellesModell().Numerik, meldung_, this);
+        NumerikDialog dialog(sitzung_.Aktuell().Numerik, meldung_, this);
         dialog.exec();
         break;
     }
@@ -162,7 +157,7 @@ void KelvoraWindow::Starte() {
     // Bis die Ausgabefenster kommen, gehen die Schritte des Laufs nirgends hin.
     KeineAusgaben ausgaben;
     QtWartecursor warten;
-    Simuliere(editor_->AktuellesModell(), editor_->Sprache(), meldung_, ausgaben, warten);
+    Simuliere(sitzung_.Aktuell(), sitzung_.Sprache(), meldung_, ausgaben, warten);
 }
 
 void KelvoraWindow::AlleSchliessen() {
@@ -189,17 +184,15 @@ bool KelvoraWindow::KindMaximiert() const {
 }
 
 void KelvoraWindow::closeEvent(QCloseEvent* ereignis) {
-    if (einst_.Geaendert) {
+    if (sitzung_.Datei().Geaendert) {
         switch (meldung_.Zeige("Modell wurde verändert! Speichern?", "Kelvora beenden",
                                MeldungSymbol::Frage, MeldungKnoepfe::JaNeinAbbrechen)) {
         case MeldungAntwort::Abbrechen:
             ereignis->ignore();
             return;
-        case MeldungAntwort::Ja: {
-            auto u = Umgebung();
-            ::Speichern(u); // geschlossen wird, was das Speichern auch ergab
+        case MeldungAntwort::Ja:
+            sitzung_.Speichern(); // geschlossen wird, was das Speichern auch ergab
             break;
-        }
         default:
             break;
         }

@@ -2,7 +2,7 @@
 // Das Rahmenfenster: Menü 100, Tastenkürzel, Schnellleiste, Statuszeile, der
 // Bereich der Kindfenster mit dem Editor, die Befehle des Rahmens und das Ende.
 
-#include "app/Dateibefehle.h"
+#include "app/Sitzung.h"
 #include "app/Statushilfe.h"
 
 #include <QMainWindow>
@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-class Dateiauswahl;
+struct Einstellungen;
 class Meldung;
 class ModellEditor;
 class QMdiArea;
@@ -23,8 +23,9 @@ class XSpeedBar;
 class KelvoraWindow : public QMainWindow, private Modellanzeige {
     Q_OBJECT
 public:
-    // einstellungsdatei: dorthin schreibt das Schließen die Optionen.
-    KelvoraWindow(Einstellungen& einstellungen, Meldung& meldung, Dateiauswahl& auswahl,
+    // Der Rahmen zeigt die Sitzung, solange er besteht. einstellungsdatei:
+    // dorthin schreibt das Schließen die Optionen.
+    KelvoraWindow(Einstellungen& einstellungen, Sitzung& sitzung, Meldung& meldung,
                   std::string einstellungsdatei, QWidget* eltern = nullptr);
     ~KelvoraWindow() override;
 
@@ -61,7 +62,6 @@ private:
     void ZeichneEditorNeu() override;
     void VergissAusgabefenster() override;
 
-    Dateiumgebung Umgebung();
     void BaueMenue();
     void BaueTastenkuerzel();
     void BaueFensterliste();
@@ -72,8 +72,8 @@ private:
     void MenueGeschlossen();
 
     Einstellungen& einst_;
+    Sitzung& sitzung_;
     Meldung& meldung_;
-    Dateiauswahl& auswahl_;
     std::string einstellungsdatei_;
 
     QWidget* flaeche_ = nullptr;

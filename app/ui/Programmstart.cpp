@@ -1,6 +1,7 @@
 #include "app/ui/Programmstart.h"
 
 #include "app/Einstellungen.h"
+#include "app/Sitzung.h"
 #include "app/ui/KelvoraWindow.h"
 #include "app/ui/Ressourcen.h"
 #include "app/ui/Startbild.h"
@@ -23,13 +24,14 @@ int StarteKelvora(int argc, char** argv) {
 
     QtMeldung meldung;
     QtDateiauswahl auswahl;
-    KelvoraWindow rahmen(einstellungen, meldung, auswahl, datei);
+    Sitzung sitzung(einstellungen, meldung, auswahl);
+    KelvoraWindow rahmen(einstellungen, sitzung, meldung, datei);
     rahmen.show();
 #ifndef QT_NO_SESSIONMANAGER
-    // Beim Abmelden fragt der Rahmen wie beim Schließen; Abbrechen hält die Sitzung an.
+    // Beim Abmelden fragt der Rahmen wie beim Schließen; Abbrechen hält die Abmeldung an.
     QObject::connect(&programm, &QGuiApplication::commitDataRequest, &rahmen,
-                     [&rahmen](QSessionManager& sitzung) {
-                         if (sitzung.allowsInteraction() && !rahmen.close()) sitzung.cancel();
+                     [&rahmen](QSessionManager& abmeldung) {
+                         if (abmeldung.allowsInteraction() && !rahmen.close()) abmeldung.cancel();
                      });
 #endif
     // Ein Argument nennt die Modelldatei; weitere zählen nicht.

@@ -1,9 +1,8 @@
 #include "editor/ui/ModellEditor.h"
 
-#include "app/Einstellungen.h"
 #include "editor/ui/ModellWindow.h"
 #include "editor/ui/Werkzeugleiste.h"
-#include "equations/Uebersetzer.h"
+#include "platform/Befehlsnummern.h"
 #include "platform/ui/Systemmenue.h"
 
 #include <QAction>
@@ -12,11 +11,7 @@
 #include <QMenu>
 #include <QResizeEvent>
 
-namespace {
-constexpr int Schliessen = 61536;
-}
-
-ModellEditor::ModellEditor(Einstellungen& einstellungen, Meldung& meldung, QWidget* eltern)
+ModellEditor::ModellEditor(Editorzustand& zustand, const Modell& modell, QWidget* eltern)
     : QMdiSubWindow(eltern) {
     setObjectName(QStringLiteral("ModellEditor"));
     setWindowTitle(QString::fromUtf8(EditorTitelAmAnfang));
@@ -27,10 +22,10 @@ ModellEditor::ModellEditor(Einstellungen& einstellungen, Meldung& meldung, QWidg
     RichteSystemmenueEin(*this);
     if (QMenu* menue = systemMenu()) {
         connect(menue, &QMenu::aboutToShow, this, [this] {
-            if (QAction* a = Systemaktion(*this, Schliessen)) a->setEnabled(false);
+            if (QAction* a = Systemaktion(*this, systembefehl::Schliessen)) a->setEnabled(false);
         });
     }
-    if (QAction* a = Systemaktion(*this, Schliessen)) a->setEnabled(false);
+    if (QAction* a = Systemaktion(*this, systembefehl::Schliessen)) a->setEnabled(false);
 
     flaeche_ = new QWidget;
     flaeche_->setObjectName(QStringLiteral("EditorFlaeche"));
@@ -41,18 +36,12 @@ ModellEditor::ModellEditor(Einstellungen& einstellungen, Meldung& meldung, QWidg
     setWidget(flaeche_);
     flaeche_->installEventFilter(this);
 
-    werkzeuge_ = new Werkzeugleiste(einstellungen, flaeche_);
-    modell_.Numerik = NumerikParameter(0.0, 100.0, 1.0, 1.0, !einstellungen.RungeKutta);
-    zeichenbereich_ = new ModellWindow(einstellungen, modell_, flaeche_);
+    werkzeuge_ = new Werkzeugleiste(zustand, flaeche_);
+    zeichenbereich_ = new ModellWindow(zustand, modell, flaeche_);
     OrdneAn();
     werkzeuge_->show();
     zeichenbereich_->show();
-
-    uebersetzer_ = std::make_unique<Uebersetzer>(meldung);
-    uebersetzer_->LerneFunktionen();
 }
-
-ModellEditor::~ModellEditor() = default;
 
 bool ModellEditor::Befehl(int) {
     return false;

@@ -1,27 +1,21 @@
 #pragma once
 // Das Editorfenster: Kindfenster des Rahmens für die ganze Laufzeit, mit
-// Werkzeugkasten und Zeichenfläche. Es besitzt das Modell und den Uebersetzer.
+// Werkzeugkasten und Zeichenfläche. Das Modell gehört der Sitzung; der Editor
+// zeigt es, solange er besteht.
 
-#include "model/Modell.h"
 #include "platform/ui/Befehlsziel.h"
 
 #include <QMdiSubWindow>
-#include <memory>
 
-struct Einstellungen;
-class Meldung;
+struct Editorzustand;
+struct Modell;
 class ModellWindow;
-class Uebersetzer;
 class Werkzeugleiste;
 
 class ModellEditor : public QMdiSubWindow, public Befehlsziel {
     Q_OBJECT
 public:
-    ModellEditor(Einstellungen& einstellungen, Meldung& meldung, QWidget* eltern = nullptr);
-    ~ModellEditor() override;
-
-    Modell& AktuellesModell() { return modell_; }
-    Uebersetzer& Sprache() { return *uebersetzer_; }
+    ModellEditor(Editorzustand& zustand, const Modell& modell, QWidget* eltern = nullptr);
     ModellWindow* Zeichenbereich() const { return zeichenbereich_; }
     Werkzeugleiste* Werkzeuge() const { return werkzeuge_; }
 
@@ -38,11 +32,9 @@ protected:
 private:
     void OrdneAn();
 
-    Modell modell_;
     QWidget* flaeche_ = nullptr;
     Werkzeugleiste* werkzeuge_ = nullptr;
     ModellWindow* zeichenbereich_ = nullptr;
-    std::unique_ptr<Uebersetzer> uebersetzer_;
 };
 
 inline constexpr const char* EditorTitelAmAnfang = "Modell-Editor  -neu-";

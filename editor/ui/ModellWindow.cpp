@@ -1,6 +1,6 @@
 #include "editor/ui/ModellWindow.h"
 
-#include "app/Einstellungen.h"
+#include "editor/Editorzustand.h"
 #include "editor/Symbole.h"
 #include "editor/ui/Werkzeugbilder.h"
 #include "model/Modell.h"
@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
-ModellWindow::ModellWindow(Einstellungen& einstellungen, const Modell& modell, QWidget* eltern)
-    : QAbstractScrollArea(eltern), einst_(einstellungen), modell_(modell) {
+ModellWindow::ModellWindow(Editorzustand& zustand, const Modell& modell, QWidget* eltern)
+    : QAbstractScrollArea(eltern), zustand_(zustand), modell_(modell) {
     setObjectName(QStringLiteral("ModellWindow"));
     setWindowTitle(QStringLiteral("Modell"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -53,7 +53,7 @@ void ModellWindow::paintEvent(QPaintEvent*) {
 }
 
 void ModellWindow::mouseMoveEvent(QMouseEvent* ereignis) {
-    viewport()->setCursor(ZeigerFuer(einst_.Mauszeiger));
+    viewport()->setCursor(ZeigerFuer(zustand_.Mauszeiger));
     QAbstractScrollArea::mouseMoveEvent(ereignis);
 }
 

@@ -6,13 +6,13 @@
 
 #include <QAbstractScrollArea>
 
-struct Einstellungen;
+struct Editorzustand;
 struct Modell;
 
 class ModellWindow : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    ModellWindow(Einstellungen& einstellungen, const Modell& modell, QWidget* eltern);
+    ModellWindow(Editorzustand& zustand, const Modell& modell, QWidget* eltern);
 
     static constexpr int Rollschritt = 15;
     static constexpr int Rollbereich = 100;
@@ -29,6 +29,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    Einstellungen& einst_;
+    Editorzustand& zustand_;
     const Modell& modell_;
 };

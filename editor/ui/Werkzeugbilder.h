@@ -1,7 +1,7 @@
 #pragma once
 // Bilder und Mauszeiger der sieben Werkzeuge des Editors.
 
-#include "app/Einstellungen.h"
+#include "editor/Editorzustand.h"
 
 #include <QCursor>
 #include <QPixmap>

@@ -6,12 +6,12 @@
 #include <QWidget>
 #include <vector>
 
-struct Einstellungen;
+struct Editorzustand;
 
 class Werkzeugleiste : public QWidget {
     Q_OBJECT
 public:
-    Werkzeugleiste(Einstellungen& einstellungen, QWidget* eltern);
+    Werkzeugleiste(Editorzustand& zustand, QWidget* eltern);
 
     // Werkzeug der Zelle unter y (ganzzahlig y / 32).
     static int ZelleBei(int y);
@@ -24,7 +24,7 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
 
 private:
-    Einstellungen& einst_;
+    Editorzustand& zustand_;
     std::vector<QImage> bilder_;
     std::vector<QImage> invertiert_;
 };

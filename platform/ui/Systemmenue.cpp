@@ -1,5 +1,7 @@
 #include "platform/ui/Systemmenue.h"
 
+#include "platform/Befehlsnummern.h"
+
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,11 +15,13 @@ struct Deutsch {
     int Befehl;
 };
 
-// Befehlsnummern wie die Systembefehle des alten Systems.
 constexpr Deutsch Eintraege[] = {
-    {"Restore", "Wieder&herstellen", 61728}, {"Move", "&Verschieben", 61456},
-    {"Size", "&Größe ändern", 61440},        {"Minimize", "Mi&nimieren", 61472},
-    {"Maximize", "Ma&ximieren", 61488},      {"Close", "&Schließen", 61536},
+    {"Restore", "Wieder&herstellen", systembefehl::Wiederherstellen},
+    {"Move", "&Verschieben", systembefehl::Verschieben},
+    {"Size", "&Größe ändern", systembefehl::Groesse},
+    {"Minimize", "Mi&nimieren", systembefehl::Symbol},
+    {"Maximize", "Ma&ximieren", systembefehl::Vollbild},
+    {"Close", "&Schließen", systembefehl::Schliessen},
 };
 
 } // namespace
@@ -42,7 +46,7 @@ void RichteSystemmenueEin(QMdiSubWindow& fenster) {
     }
     menue->addSeparator();
     QAction* naechstes = menue->addAction(QString::fromUtf8("&Nächstes"));
-    naechstes->setData(61504);
+    naechstes->setData(systembefehl::NaechstesFenster);
     QObject::connect(naechstes, &QAction::triggered, &fenster, [&fenster] {
         if (QMdiArea* bereich = fenster.mdiArea()) bereich->activateNextSubWindow();
     });

@@ -34,21 +34,18 @@ protected:
 
 TEST(Einstellungen, AnfangswerteVorDemLesen) {
     Einstellungen e;
-    EXPECT_EQ(e.Mauszeiger, Zeigerform::Pfeil);
-    EXPECT_EQ(e.Werkzeug, 0);
-    EXPECT_FALSE(e.Geaendert);
-    EXPECT_TRUE(e.Unbenannt);
-    EXPECT_EQ(e.Dateiname, " -neu- ");
-    EXPECT_EQ(e.EditorFenster, nullptr);
-    EXPECT_TRUE(e.GleicheSkala);
-    EXPECT_FALSE(e.AutoSkala);
-    EXPECT_TRUE(e.Farbe);
-    EXPECT_FALSE(e.Linienbreite);
-    EXPECT_EQ(e.SkalaMin, 0.0);
-    EXPECT_EQ(e.SkalaMax, 100.0);
-    EXPECT_EQ(e.Nachkommastellen, 1);
-    EXPECT_EQ(e.PhasenX, nullptr);
-    EXPECT_EQ(e.PhasenY, nullptr);
+    EXPECT_EQ(e.Editor.Mauszeiger, Zeigerform::Pfeil);
+    EXPECT_EQ(e.Editor.Werkzeug, 0);
+    const Ausgabewahl& a = e.Ausgabe;
+    EXPECT_TRUE(a.GleicheSkala);
+    EXPECT_FALSE(a.AutoSkala);
+    EXPECT_TRUE(a.Farbe);
+    EXPECT_FALSE(a.Linienbreite);
+    EXPECT_EQ(a.SkalaMin, 0.0);
+    EXPECT_EQ(a.SkalaMax, 100.0);
+    EXPECT_EQ(a.Nachkommastellen, 1);
+    EXPECT_EQ(a.PhasenX, nullptr);
+    EXPECT_EQ(a.PhasenY, nullptr);
     EXPECT_TRUE(e.ZeigeDatum);
 }
 

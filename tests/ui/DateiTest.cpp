@@ -113,36 +113,36 @@ void DateiTest::SpeichernUnterImRahmen() {
     QDir::setCurrent(dir.path());
     QtDateiauswahl auswahl;
     Rahmenprobe p(true, &auswahl);
-    p.einst.Geaendert = true;
+    p.sitzung->Datei().Geaendert = true;
     QString titel;
     Bediene(auswahl, QStringLiteral("Neues Modell"), nullptr, &titel);
-    p.rahmen->FuehreAus(24334);
+    p.rahmen->FuehreAus(befehl::SpeichernUnter);
     QCOMPARE(titel, QStringLiteral("Modell speichern"));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Neues Modell.dyn"))));
     QCOMPARE(p.rahmen->Editor()->windowTitle(), QStringLiteral("Modell-Editor - neues modell.dyn"));
-    QVERIFY(!p.einst.Geaendert);
+    QVERIFY(!p.sitzung->Datei().Geaendert);
     QVERIFY(p.meldung.Eintraege.empty());
 
     // Öffnen lädt es wieder, unter seinem wirklichen Namen.
-    p.rahmen->Editor()->AktuellesModell().Numerik.Endzeit = 5.0;
+    p.sitzung->Aktuell().Numerik.Endzeit = 5.0;
     Bediene(auswahl, dir.filePath(QStringLiteral("Neues Modell.dyn")), nullptr, &titel);
-    p.rahmen->FuehreAus(24330);
+    p.rahmen->FuehreAus(befehl::Oeffnen);
     QCOMPARE(titel, QStringLiteral("Modell laden"));
     QVERIFY(p.meldung.Eintraege.empty());
-    QCOMPARE(p.rahmen->Editor()->AktuellesModell().Numerik.Endzeit, 100.0);
+    QCOMPARE(p.sitzung->Aktuell().Numerik.Endzeit, 100.0);
     QCOMPARE(p.rahmen->Editor()->windowTitle(), QStringLiteral("Modell-Editor - neues modell.dyn"));
 }
 
 void DateiTest::NeuImRahmenFragtBeiAenderung() {
     Rahmenprobe p;
-    p.einst.Geaendert = true;
+    p.sitzung->Datei().Geaendert = true;
     p.meldung.Antworte(MeldungAntwort::Ja);
     p.rahmen->Editor()->setWindowTitle(QStringLiteral("Modell-Editor - x.dyn"));
-    p.rahmen->FuehreAus(24329);
+    p.rahmen->FuehreAus(befehl::Neu);
     QCOMPARE(p.meldung.Eintraege.size(), std::size_t{1});
     QCOMPARE(p.meldung.Eintraege[0].Titel, std::string("Datei neu"));
     QCOMPARE(p.rahmen->Editor()->windowTitle(), QStringLiteral("Modell-Editor  -neu-"));
-    QVERIFY(p.einst.Geaendert);
+    QVERIFY(p.sitzung->Datei().Geaendert);
 }
 
 QTEST_MAIN(DateiTest)

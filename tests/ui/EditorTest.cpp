@@ -18,7 +18,6 @@ class EditorTest : public QObject {
 private slots:
     void initTestCase() { LadeKelvoraRessourcen(); }
     void LaesstSichNichtSchliessen();
-    void ModellUndNumerikDesAnfangs();
     void ZeichenflaecheFolgtDerGroesse();
     void Werkzeugwahl_data();
     void Werkzeugwahl();
@@ -35,7 +34,7 @@ void EditorTest::LaesstSichNichtSchliessen() {
     QCOMPARE(editor->objectName(), QStringLiteral("ModellEditor"));
     QVERIFY(!editor->close());
     QVERIFY(editor->isVisible());
-    QAction* schliessen = Systemaktion(*editor, 61536);
+    QAction* schliessen = Systemaktion(*editor, systembefehl::Schliessen);
     QVERIFY(schliessen != nullptr);
     QVERIFY(!schliessen->isEnabled());
     // Auch nach Maximieren und Wiederherstellen bleibt es grau.
@@ -44,24 +43,6 @@ void EditorTest::LaesstSichNichtSchliessen() {
     emit editor->systemMenu()->aboutToShow();
     QVERIFY(!schliessen->isEnabled());
     QCOMPARE(p.rahmen->Arbeitsbereich()->subWindowList().size(), 1);
-}
-
-void EditorTest::ModellUndNumerikDesAnfangs() {
-    for (bool rungeKutta : {true, false}) {
-        Einstellungen einst;
-        einst.RungeKutta = rungeKutta;
-        AufzeichnendeMeldung meldung;
-        ModellEditor editor(einst, meldung);
-        const NumerikParameter& n = editor.AktuellesModell().Numerik;
-        QCOMPARE(n.Euler, !rungeKutta);
-        QCOMPARE(n.Startzeit, 0.0);
-        QCOMPARE(n.Endzeit, 100.0);
-        QCOMPARE(n.Dt, 1.0);
-        QCOMPARE(n.Speicherintervall, 1.0);
-        QVERIFY(editor.AktuellesModell().Objekte.Leer());
-        QCOMPARE(editor.AktuellesModell().Objekte.Limit, std::int16_t{50});
-        QCOMPARE(editor.AktuellesModell().Objekte.Delta, std::int16_t{10});
-    }
 }
 
 void EditorTest::ZeichenflaecheFolgtDerGroesse() {
@@ -98,13 +79,13 @@ void EditorTest::Werkzeugwahl() {
     QFETCH(int, y);
     QFETCH(int, werkzeug);
     Rahmenprobe p;
-    p.einst.Werkzeug = 5;
+    p.einst.Editor.Werkzeug = 5;
     QTest::mouseClick(p.rahmen->Editor()->Werkzeuge(), Qt::LeftButton, {}, QPoint(10, y));
-    QCOMPARE(int(p.einst.Werkzeug), werkzeug);
-    QCOMPARE(int(p.einst.Mauszeiger), werkzeug);
+    QCOMPARE(int(p.einst.Editor.Werkzeug), werkzeug);
+    QCOMPARE(int(p.einst.Editor.Mauszeiger), werkzeug);
     // Die rechte Taste wählt nichts.
     QTest::mouseClick(p.rahmen->Editor()->Werkzeuge(), Qt::RightButton, {}, QPoint(10, 5 * 32));
-    QCOMPARE(int(p.einst.Werkzeug), werkzeug);
+    QCOMPARE(int(p.einst.Editor.Werkzeug), werkzeug);
 }
 
 void EditorTest::AktuelleZelleIstInvertiert() {
@@ -179,7 +160,7 @@ void EditorTest::ZeichnetMitDemRollstand() {
     Rahmenprobe p;
     QVERIFY(QTest::qWaitForWindowExposed(p.rahmen.get()));
     ModellEditor* editor = p.rahmen->Editor();
-    auto* zustand = editor->AktuellesModell().Objekte.Einfuegen(
+    auto* zustand = p.sitzung->Aktuell().Objekte.Einfuegen(
         std::make_unique<ZustandObjekt>(200, 150, "Bestand"));
     const Kasten k = zustand->HoleRechteck();
     ModellWindow* bereich = editor->Zeichenbereich();

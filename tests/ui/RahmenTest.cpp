@@ -48,7 +48,6 @@ void RahmenTest::FensterTitelUndLage() {
     QCOMPARE(p.rahmen->size(), QSize(630, 460));
     ModellEditor* editor = p.rahmen->Editor();
     QVERIFY(editor != nullptr);
-    QCOMPARE(p.einst.EditorFenster, editor);
     QCOMPARE(editor->geometry(), QRect(5, 5, 550, 350));
     QCOMPARE(editor->windowTitle(), QStringLiteral("Modell-Editor  -neu-"));
     QCOMPARE(p.rahmen->Statuszeile()->SichtbarerText(), QStringLiteral(" "));
@@ -61,13 +60,13 @@ void RahmenTest::DruckenUndKopierenGehenAnsAktiveKindfenster() {
     for (int id : {107, 24321, 405, 24335, 0}) p.rahmen->FuehreAus(id);
     QCOMPARE(kind->Befehle, (std::vector<int>{107, 24321}));
     // Rahmenbefehle kommen beim Rahmen an, welches Fenster auch aktiv ist.
-    p.einst.Geaendert = false;
-    p.rahmen->FuehreAus(24329);
-    QCOMPARE(p.einst.Dateiname, std::string("-neu-"));
+    p.sitzung->Datei().Geaendert = false;
+    p.rahmen->FuehreAus(befehl::Neu);
+    QCOMPARE(p.sitzung->Datei().Dateiname, std::string("-neu-"));
     QCOMPARE(kind->Befehle.size(), std::size_t{2});
     // Ohne Kindfenster, das ihn nimmt, tut Kopieren nichts.
     p.rahmen->Arbeitsbereich()->setActiveSubWindow(p.rahmen->Editor());
-    p.rahmen->FuehreAus(24321);
+    p.rahmen->FuehreAus(befehl::Kopieren);
     QCOMPARE(kind->Befehle.size(), std::size_t{2});
 }
 
@@ -101,10 +100,10 @@ void RahmenTest::KnopfZeigtHilfeUndGibtFokusZurueck() {
     QVERIFY(neu);
     QTest::mousePress(neu, Qt::LeftButton);
     QCOMPARE(Sichtbar(p), QStringLiteral("Neue Datei anlegen"));
-    QCOMPARE(p.einst.Dateiname, std::string(" -neu- ")); // erst beim Loslassen
+    QCOMPARE(p.sitzung->Datei().Dateiname, std::string(" -neu- ")); // erst beim Loslassen
     QTest::mouseRelease(neu, Qt::LeftButton);
     QCOMPARE(Sichtbar(p), QStringLiteral(" "));
-    QCOMPARE(p.einst.Dateiname, std::string("-neu-"));
+    QCOMPARE(p.sitzung->Datei().Dateiname, std::string("-neu-"));
     QCOMPARE(QApplication::focusWidget(), kind->widget());
 
     // Drucken über die Leiste geht an das aktive Kindfenster.
@@ -148,12 +147,12 @@ void RahmenTest::AnordnungOhneStatuszeile() {
 
 void RahmenTest::AlleSchliessenBehaeltDenEditor() {
     Rahmenprobe p;
-    p.rahmen->FuehreAus(24338);
+    p.rahmen->FuehreAus(befehl::AlleSchliessen);
     QCOMPARE(p.rahmen->Arbeitsbereich()->subWindowList().size(), 1);
     NeuesKind(p);
     NeuesKind(p);
     QCOMPARE(p.rahmen->Arbeitsbereich()->subWindowList().size(), 3);
-    p.rahmen->FuehreAus(24338);
+    p.rahmen->FuehreAus(befehl::AlleSchliessen);
     QApplication::processEvents();
     const auto rest = p.rahmen->Arbeitsbereich()->subWindowList();
     QCOMPARE(rest.size(), 1);
@@ -206,7 +205,7 @@ void RahmenTest::SchliessenMitAenderung() {
     QFETCH(bool, geschlossen);
     QFETCH(int, speicherdialoge);
     Rahmenprobe p;
-    p.einst.Geaendert = true;
+    p.sitzung->Datei().Geaendert = true;
     p.meldung.Antworte(static_cast<MeldungAntwort>(antwort));
     QCOMPARE(p.rahmen->close(), geschlossen);
     QCOMPARE(p.rahmen->isVisible(), !geschlossen);
@@ -228,7 +227,7 @@ void RahmenTest::LadenBeimStartMitFehler() {
     QCOMPARE(p.meldung.Eintraege[0].Text, std::string("InitError"));
     QCOMPARE(p.meldung.Eintraege[0].Titel, std::string("Konstruktion öffnen"));
     QCOMPARE(p.rahmen->Editor()->windowTitle(), QStringLiteral("Modell-Editor  -neu-"));
-    QVERIFY(p.einst.Unbenannt);
+    QVERIFY(p.sitzung->Datei().Unbenannt);
 }
 
 void RahmenTest::LadenBeimStart() {
@@ -237,14 +236,14 @@ void RahmenTest::LadenBeimStart() {
     modell.Numerik.Endzeit = 12.0;
     const QString pfad = p.verzeichnis.filePath(QStringLiteral("Start.DYN"));
     QCOMPARE(SchreibeModell(pfad.toStdString(), modell.Objekte, modell.Numerik), 0);
-    p.einst.Geaendert = true;
+    p.sitzung->Datei().Geaendert = true;
     p.rahmen->LadeBeimStart(pfad.toStdString());
     QVERIFY(p.meldung.Eintraege.empty());
-    QCOMPARE(p.rahmen->Editor()->AktuellesModell().Numerik.Endzeit, 12.0);
+    QCOMPARE(p.sitzung->Aktuell().Numerik.Endzeit, 12.0);
     QCOMPARE(p.rahmen->Editor()->windowTitle(),
              QStringLiteral("Modell-Editor - ") + pfad.toLower());
-    QVERIFY(!p.einst.Geaendert);
-    QVERIFY(!p.einst.Unbenannt);
+    QVERIFY(!p.sitzung->Datei().Geaendert);
+    QVERIFY(!p.sitzung->Datei().Unbenannt);
 }
 
 void RahmenTest::StartbildMittigOhneRahmen() {
@@ -276,10 +275,11 @@ void RahmenTest::StartenMitMeldungenUndWartezeiger() {
     MeldungMitZeiger meldung;
     AufzeichnendeDateiauswahl auswahl;
     QTemporaryDir dir;
-    KelvoraWindow rahmen(einst, meldung, auswahl, dir.filePath("KELVORA.INI").toStdString());
+    Sitzung sitzung(einst, meldung, auswahl);
+    KelvoraWindow rahmen(einst, sitzung, meldung, dir.filePath("KELVORA.INI").toStdString());
     rahmen.show();
     QVERIFY(QTest::qWaitForWindowActive(&rahmen));
-    auto* z = rahmen.Editor()->AktuellesModell().Objekte.Einfuegen(
+    auto* z = sitzung.Aktuell().Objekte.Einfuegen(
         std::make_unique<ZustandObjekt>(100, 100, "Bestand"));
 
     QTest::keyClick(&rahmen, Qt::Key_F3);
@@ -292,7 +292,7 @@ void RahmenTest::StartenMitMeldungenUndWartezeiger() {
 
     z->Gleichung = "1 +";
     z->Definiert = true;
-    rahmen.FuehreAus(402);
+    rahmen.FuehreAus(befehl::Starten);
     QCOMPARE(meldung.Eintraege.size(), std::size_t{2});
     QCOMPARE(meldung.Eintraege[1].Text,
              std::string("Fataler Fehler beim Übersetzen der Eingabe im Objekt Bestand.\r\n\r\n "
@@ -306,8 +306,8 @@ void RahmenTest::StartenEinesBeispiels() {
     Rahmenprobe p;
     p.rahmen->LadeBeimStart(KELVORA_QUELLEN "/examples/raeuber_beute.dyn");
     QVERIFY(p.meldung.Eintraege.empty());
-    QVERIFY(!p.rahmen->Editor()->AktuellesModell().Objekte.Leer());
-    p.rahmen->FuehreAus(402);
+    QVERIFY(!p.sitzung->Aktuell().Objekte.Leer());
+    p.rahmen->FuehreAus(befehl::Starten);
     QVERIFY(p.meldung.Eintraege.empty());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     LegeBildAb(*p.rahmen, QStringLiteral("rahmen_beispiel"));

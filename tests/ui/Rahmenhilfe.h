@@ -1,10 +1,13 @@
 #pragma once
-// Gemeinsames der Oberflächentests: ein Rahmenfenster mit aufzeichnender
-// Meldung und Dateiauswahl, Einstellungsdatei in einem eigenen Verzeichnis.
+// Gemeinsames der Oberflächentests: ein Rahmenfenster über einer Sitzung mit
+// aufzeichnender Meldung und Dateiauswahl, Einstellungsdatei in einem eigenen
+// Verzeichnis.
 
 #include "app/Einstellungen.h"
+#include "app/Sitzung.h"
 #include "app/ui/KelvoraWindow.h"
 #include "app/ui/StatusWindow.h"
+#include "platform/Befehlsnummern.h"
 #include "platform/Dateiauswahl.h"
 #include "platform/Meldung.h"
 #include "platform/ui/Befehlsziel.h"
@@ -25,8 +28,8 @@ struct Rahmenprobe {
         einst.Statuszeile = statuszeile;
         einst.ZeigeDatum = false;
         datei = verzeichnis.filePath(QStringLiteral("KELVORA.INI")).toStdString();
-        rahmen =
-            std::make_unique<KelvoraWindow>(einst, meldung, auswahl ? *auswahl : dateien, datei);
+        sitzung = std::make_unique<Sitzung>(einst, meldung, auswahl ? *auswahl : dateien);
+        rahmen = std::make_unique<KelvoraWindow>(einst, *sitzung, meldung, datei);
         rahmen->Startbild = [this](int ms) { startbilder.push_back(ms); };
         rahmen->show();
     }
@@ -37,6 +40,7 @@ struct Rahmenprobe {
     AufzeichnendeDateiauswahl dateien;
     std::string datei;
     std::vector<int> startbilder;
+    std::unique_ptr<Sitzung> sitzung;
     std::unique_ptr<KelvoraWindow> rahmen;
 };
 
@@ -74,7 +78,7 @@ public:
     }
     // Nimmt Drucken und Kopieren an, wie die Ausgabefenster.
     bool Befehl(int id) override {
-        if (id != 107 && id != 24321) return false;
+        if (id != befehl::Drucken && id != befehl::Kopieren) return false;
         Befehle.push_back(id);
         return true;
     }

@@ -1,7 +1,10 @@
-#include "app/Dateibefehle.h"
+#include "app/Sitzung.h"
 
-#include "equations/Uebersetzer.h"
+#include "app/Einstellungen.h"
 #include "model/Modelldatei.h"
+#include "model/Objekte.h"
+#include "platform/Dateiauswahl.h"
+#include "platform/Meldung.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,6 +26,33 @@ struct AufzeichnendeAnzeige : Modellanzeige {
     int Vergessen = 0;
 };
 
+TEST(Sitzung, AmAnfangLeeresModellUnbenanntUndEingebauteNamen) {
+    for (bool rungeKutta : {true, false}) {
+        Einstellungen einst;
+        einst.RungeKutta = rungeKutta;
+        AufzeichnendeMeldung box;
+        AufzeichnendeDateiauswahl auswahl;
+        Sitzung sitzung(einst, box, auswahl);
+        const NumerikParameter& n = sitzung.Aktuell().Numerik;
+        EXPECT_EQ(n.Euler, !rungeKutta);
+        EXPECT_EQ(n.Startzeit, 0.0);
+        EXPECT_EQ(n.Endzeit, 100.0);
+        EXPECT_EQ(n.Dt, 1.0);
+        EXPECT_EQ(n.Speicherintervall, 1.0);
+        const ObjektListe& liste = sitzung.Aktuell().Objekte;
+        EXPECT_TRUE(liste.Leer());
+        EXPECT_EQ(liste.Limit, 50);
+        EXPECT_EQ(liste.Delta, 10);
+        EXPECT_FALSE(sitzung.Datei().Geaendert);
+        EXPECT_TRUE(sitzung.Datei().Unbenannt);
+        EXPECT_EQ(sitzung.Datei().Dateiname, " -neu- ");
+        const Symboleintrag* sinus = sitzung.Sprache().SucheSymbol("SIN");
+        ASSERT_NE(sinus, nullptr);
+        EXPECT_EQ(sinus->Art, SymbolArt::Funktion1);
+        EXPECT_TRUE(box.Eintraege.empty());
+    }
+}
+
 class Dateibefehle : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,12 +60,19 @@ protected:
         verzeichnis_ = fs::temp_directory_path() / ("kelvora_datei_" + std::to_string(::getpid()));
         fs::create_directories(verzeichnis_ / "unter");
         fs::current_path(verzeichnis_);
+        sitzung_.SetzeAnzeige(&anzeige_);
         modell_.Numerik.Endzeit = 42.0;
         modell_.Numerik.ModellInfo = {"Zeile"};
     }
     void TearDown() override {
         fs::current_path(vorher_);
         fs::remove_all(verzeichnis_);
+    }
+    // Die Achsen des Phasendiagramms zeigen in das aktuelle Modell.
+    void MerkePhasenachsen() {
+        auto* z = modell_.Objekte.Einfuegen(std::make_unique<ZustandObjekt>(10, 10, "Z"));
+        einst_.Ausgabe.PhasenX = z;
+        einst_.Ausgabe.PhasenY = z;
     }
     void WaehleZumSpeichern(const std::string& name, const fs::path& ordner) {
         auswahl_.Antworte({true, ordner.string(), name});
@@ -44,18 +81,18 @@ protected:
     fs::path vorher_;
     fs::path verzeichnis_;
     Einstellungen einst_;
-    Modell modell_;
     AufzeichnendeMeldung box_;
-    Uebersetzer sprache_{box_};
     AufzeichnendeDateiauswahl auswahl_;
     AufzeichnendeAnzeige anzeige_;
-    Dateiumgebung u_{einst_, modell_, sprache_, box_, auswahl_, anzeige_};
+    Sitzung sitzung_{einst_, box_, auswahl_};
+    Modell& modell_ = sitzung_.Aktuell();
+    Dateizustand& datei_ = sitzung_.Datei();
 };
 
 TEST_F(Dateibefehle, NeuFragtBeiAenderungenUndBehaeltDieNumerik) {
-    einst_.Geaendert = true;
+    datei_.Geaendert = true;
     box_.Antworte(MeldungAntwort::Nein);
-    Neu(u_);
+    sitzung_.Neu();
     ASSERT_EQ(box_.Eintraege.size(), 1u);
     EXPECT_EQ(box_.Eintraege[0].Text, "Vorhandenes Modell wirklich löschen?");
     EXPECT_EQ(box_.Eintraege[0].Titel, "Datei neu");
@@ -65,20 +102,23 @@ TEST_F(Dateibefehle, NeuFragtBeiAenderungenUndBehaeltDieNumerik) {
     EXPECT_EQ(modell_.Numerik.ModellInfo.size(), 1u);
 
     box_.Antworte(MeldungAntwort::Ja);
-    Neu(u_);
+    MerkePhasenachsen();
+    sitzung_.Neu();
+    EXPECT_EQ(einst_.Ausgabe.PhasenX, nullptr);
+    EXPECT_EQ(einst_.Ausgabe.PhasenY, nullptr);
     EXPECT_THAT(anzeige_.Titel, ::testing::ElementsAre("Modell-Editor  -neu-"));
     EXPECT_EQ(anzeige_.Neuzeichnungen, 1);
     EXPECT_TRUE(modell_.Numerik.ModellInfo.empty());
     EXPECT_EQ(modell_.Numerik.Endzeit, 42.0);
-    EXPECT_TRUE(einst_.Unbenannt);
-    EXPECT_EQ(einst_.Dateiname, "-neu-");
-    EXPECT_TRUE(einst_.Geaendert) << "Neu lässt Geaendert stehen";
+    EXPECT_TRUE(datei_.Unbenannt);
+    EXPECT_EQ(datei_.Dateiname, "-neu-");
+    EXPECT_TRUE(datei_.Geaendert) << "Neu lässt Geaendert stehen";
 }
 
 TEST_F(Dateibefehle, OeffnenMitAenderungenUndNeinZeigtKeinenDialog) {
-    einst_.Geaendert = true;
+    datei_.Geaendert = true;
     box_.Antworte(MeldungAntwort::Nein);
-    Oeffnen(u_);
+    sitzung_.Oeffnen();
     ASSERT_EQ(box_.Eintraege.size(), 1u);
     EXPECT_EQ(box_.Eintraege[0].Text, "Aktuelle Konstruktion wirklich löschen ? ");
     EXPECT_EQ(box_.Eintraege[0].Titel, "Konstruktion öffnen");
@@ -89,7 +129,7 @@ TEST_F(Dateibefehle, OeffnenMitAenderungenUndNeinZeigtKeinenDialog) {
 }
 
 TEST_F(Dateibefehle, OeffnenAbgebrochenBehaeltModellUndZeichnetNeu) {
-    Oeffnen(u_);
+    sitzung_.Oeffnen();
     ASSERT_EQ(auswahl_.Aufrufe.size(), 1u);
     const auto& a = auswahl_.Aufrufe[0];
     EXPECT_EQ(a.Richtung, Dateirichtung::Oeffnen);
@@ -97,31 +137,31 @@ TEST_F(Dateibefehle, OeffnenAbgebrochenBehaeltModellUndZeichnetNeu) {
     EXPECT_THAT(a.Typen, ::testing::ElementsAre(Dateityp{"Modelle (*.dyn)", "*.dyn"},
                                                 Dateityp{"Alle Dateien (*.*)", "*.*"}));
     EXPECT_EQ(anzeige_.Neuzeichnungen, 1);
-    EXPECT_EQ(einst_.Dateiname, " -neu- ");
+    EXPECT_EQ(datei_.Dateiname, " -neu- ");
     EXPECT_EQ(modell_.Numerik.Endzeit, 42.0);
     EXPECT_TRUE(box_.Eintraege.empty());
 }
 
 TEST_F(Dateibefehle, SpeichernUnterSchreibtDenGewaehltenNamenUndZeigtIhnKlein) {
-    einst_.Geaendert = true;
+    datei_.Geaendert = true;
     WaehleZumSpeichern("Mein Modell.DYN", verzeichnis_ / "unter");
-    Speichern(u_); // unbenannt: wie Speichern unter
+    sitzung_.Speichern(); // unbenannt: wie Speichern unter
     ASSERT_EQ(auswahl_.Aufrufe.size(), 1u);
     EXPECT_EQ(auswahl_.Aufrufe[0].Richtung, Dateirichtung::Speichern);
     EXPECT_EQ(auswahl_.Aufrufe[0].Titel, "Modell speichern");
     EXPECT_EQ(auswahl_.Aufrufe[0].NameVorher, " -neu- ");
     EXPECT_TRUE(fs::exists(verzeichnis_ / "unter" / "Mein Modell.DYN"));
     EXPECT_FALSE(fs::exists(verzeichnis_ / "unter" / "mein modell.dyn"));
-    EXPECT_EQ(einst_.Dateiname, "mein modell.dyn");
+    EXPECT_EQ(datei_.Dateiname, "mein modell.dyn");
     EXPECT_THAT(anzeige_.Titel, ::testing::ElementsAre("Modell-Editor - mein modell.dyn"));
-    EXPECT_FALSE(einst_.Geaendert);
-    EXPECT_FALSE(einst_.Unbenannt);
+    EXPECT_FALSE(datei_.Geaendert);
+    EXPECT_FALSE(datei_.Unbenannt);
 
     // Ein späterer Wechsel des Arbeitsverzeichnisses lenkt das Speichern nicht um.
     fs::current_path(verzeichnis_);
     modell_.Numerik.Endzeit = 77.0;
-    einst_.Geaendert = true;
-    Speichern(u_);
+    datei_.Geaendert = true;
+    sitzung_.Speichern();
     EXPECT_TRUE(box_.Eintraege.empty());
     EXPECT_FALSE(fs::exists(verzeichnis_ / "mein modell.dyn"));
     Modell gelesen;
@@ -130,17 +170,17 @@ TEST_F(Dateibefehle, SpeichernUnterSchreibtDenGewaehltenNamenUndZeigtIhnKlein) {
 
     // Speichern unter schlägt den Namen vor, wie er gewählt wurde.
     WaehleZumSpeichern("Mein Modell.DYN", verzeichnis_ / "unter");
-    SpeichernUnter(u_);
+    sitzung_.SpeichernUnter();
     EXPECT_EQ(auswahl_.Aufrufe.back().NameVorher, "Mein Modell.DYN");
     EXPECT_TRUE(box_.Eintraege.empty()) << "Überschreiben ohne Frage";
 }
 
 TEST_F(Dateibefehle, SpeichernUnterAbgebrochenLaesstDasModellUnbenannt) {
-    Speichern(u_);
-    EXPECT_TRUE(einst_.Unbenannt);
-    EXPECT_EQ(einst_.Dateiname, "");
+    sitzung_.Speichern();
+    EXPECT_TRUE(datei_.Unbenannt);
+    EXPECT_EQ(datei_.Dateiname, "");
     EXPECT_TRUE(anzeige_.Titel.empty());
-    Speichern(u_);
+    sitzung_.Speichern();
     EXPECT_EQ(auswahl_.Aufrufe.size(), 2u) << "das nächste Speichern fragt wieder";
     EXPECT_EQ(auswahl_.Aufrufe[1].NameVorher, "");
 }
@@ -148,61 +188,67 @@ TEST_F(Dateibefehle, SpeichernUnterAbgebrochenLaesstDasModellUnbenannt) {
 TEST_F(Dateibefehle, LadenSetztZustandTitelUndVergisstAusgabefenster) {
     ASSERT_EQ(SchreibeModell("Beispiel.DYN", modell_.Objekte, modell_.Numerik), 0);
     Modell leer;
-    u_.Aktuell = std::move(leer);
-    einst_.Geaendert = true;
+    modell_ = std::move(leer);
+    datei_.Geaendert = true;
     auswahl_.Antworte({true, verzeichnis_.string(), "Beispiel.DYN"});
     box_.Antworte(MeldungAntwort::Ja);
-    Oeffnen(u_);
+    MerkePhasenachsen();
+    sitzung_.Oeffnen();
+    EXPECT_EQ(einst_.Ausgabe.PhasenX, nullptr);
+    EXPECT_EQ(einst_.Ausgabe.PhasenY, nullptr);
     EXPECT_EQ(modell_.Numerik.Endzeit, 42.0);
-    EXPECT_FALSE(einst_.Geaendert);
-    EXPECT_FALSE(einst_.Unbenannt);
+    EXPECT_FALSE(datei_.Geaendert);
+    EXPECT_FALSE(datei_.Unbenannt);
     EXPECT_EQ(anzeige_.Vergessen, 1);
-    EXPECT_EQ(einst_.Dateiname, "beispiel.dyn");
-    EXPECT_EQ(fs::path(einst_.Dateipfad), verzeichnis_ / "Beispiel.DYN");
+    EXPECT_EQ(datei_.Dateiname, "beispiel.dyn");
+    EXPECT_EQ(fs::path(datei_.Dateipfad), verzeichnis_ / "Beispiel.DYN");
     EXPECT_THAT(anzeige_.Titel, ::testing::ElementsAre("Modell-Editor - beispiel.dyn"));
     EXPECT_EQ(anzeige_.Neuzeichnungen, 1);
 }
 
 TEST_F(Dateibefehle, MisslungenesLadenBehaeltModellNamenUndZustand) {
-    einst_.Geaendert = true;
-    einst_.Dateiname = "alt.dyn";
-    einst_.Unbenannt = false;
+    datei_.Geaendert = true;
+    datei_.Dateiname = "alt.dyn";
+    datei_.Unbenannt = false;
     { std::ofstream("leer.dyn"); }
+    MerkePhasenachsen();
     for (const char* name : {"fehlt.dyn", "leer.dyn"}) {
         box_.Eintraege.clear();
-        EXPECT_FALSE(LadeModell(u_, name));
+        EXPECT_FALSE(sitzung_.LadeModell(name));
         ASSERT_EQ(box_.Eintraege.size(), 1u) << name;
         EXPECT_EQ(box_.Eintraege[0].Titel, "Konstruktion öffnen");
         EXPECT_EQ(box_.Eintraege[0].Symbol, MeldungSymbol::Keins);
         EXPECT_EQ(box_.Eintraege[0].Knoepfe, MeldungKnoepfe::Ok);
         EXPECT_EQ(modell_.Numerik.Endzeit, 42.0);
-        EXPECT_EQ(einst_.Dateiname, "alt.dyn");
-        EXPECT_TRUE(einst_.Geaendert);
+        EXPECT_EQ(datei_.Dateiname, "alt.dyn");
+        EXPECT_TRUE(datei_.Geaendert);
         EXPECT_TRUE(anzeige_.Titel.empty());
         EXPECT_EQ(anzeige_.Vergessen, 0);
+        EXPECT_NE(einst_.Ausgabe.PhasenX, nullptr)
+            << "das alte Modell bleibt, also auch seine Achsen";
     }
     EXPECT_EQ(box_.Eintraege[0].Text, "ReadError");
 }
 
 TEST_F(Dateibefehle, FehlendeDateiZeigtInitError) {
-    LadeModell(u_, "fehlt.dyn");
+    sitzung_.LadeModell("fehlt.dyn");
     ASSERT_EQ(box_.Eintraege.size(), 1u);
     EXPECT_EQ(box_.Eintraege[0].Text, "InitError");
 }
 
 TEST_F(Dateibefehle, SpeicherfehlerLaesstDasModellGeaendert) {
-    einst_.Geaendert = true;
-    einst_.Unbenannt = false;
-    einst_.Dateiname = "x.dyn";
-    einst_.Dateipfad = (verzeichnis_ / "gibt_es_nicht" / "x.dyn").string();
-    Speichern(u_);
+    datei_.Geaendert = true;
+    datei_.Unbenannt = false;
+    datei_.Dateiname = "x.dyn";
+    datei_.Dateipfad = (verzeichnis_ / "gibt_es_nicht" / "x.dyn").string();
+    sitzung_.Speichern();
     ASSERT_EQ(box_.Eintraege.size(), 1u);
     EXPECT_EQ(box_.Eintraege[0].Titel, "Modell speichern");
     EXPECT_EQ(box_.Eintraege[0].Knoepfe, MeldungKnoepfe::Ok);
     EXPECT_EQ(box_.Eintraege[0].Symbol, MeldungSymbol::Keins);
     EXPECT_THAT(box_.Eintraege[0].Text,
                 ::testing::AnyOf("InitError", "Zugriffsfehler", "SchreibFehler"));
-    EXPECT_TRUE(einst_.Geaendert);
+    EXPECT_TRUE(datei_.Geaendert);
 }
 
 } // namespace

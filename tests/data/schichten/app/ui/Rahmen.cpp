@@ -1,0 +1,3 @@
+#include "app/Sitzung.h"
+#include "editor/ui/ModellEditor.h"
+#include "output/ui/Zeitdiagramm.h"

@@ -1,0 +1,2 @@
+#include <exchange/Xmile.h>
+#  include "editor/Symbole.h"

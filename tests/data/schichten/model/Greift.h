@@ -1,0 +1,2 @@
+#include "editor/Symbole.h"
+#include "platform/Meldung.h"

@@ -1,0 +1,1 @@
+#include "simulation/ui/NumerikDialog.h"
