@@ -61,6 +61,7 @@ private:
     void SetzeEditorTitel(const std::string& titel) override;
     void ZeichneEditorNeu() override;
     void VergissAusgabefenster() override;
+    void ZeigeBericht(const std::string& titel, const std::string& text) override;
 
     void BaueMenue();
     void BaueTastenkuerzel();
