@@ -4,6 +4,7 @@
 // Zeile im Bericht, die sagt, was abweicht.
 
 #include "exchange/Plan.h"
+#include "platform/Zeichensatz.h"
 
 #include <cmath>
 #include <functional>
@@ -82,13 +83,15 @@ private:
     Planobjekt& Ich() { return P.Objekte[static_cast<std::size_t>(Besitzer)]; }
     std::string Wer() {
         const Planobjekt& o = Ich();
-        return "»" + (o.Herkunft.empty() ? o.Name : o.Herkunft) + "«";
+        return "»" + (o.Herkunft.empty() ? Windows1252NachUtf8(o.Name) : o.Herkunft) + "«";
     }
     void Abweichung(const std::string& text) { B.Neu(Wer() + ": " + text); }
     void Fehler(const std::string& g) {
         if (Grund.empty()) Grund = g;
     }
     std::string KName(int i) { return P.Objekte[static_cast<std::size_t>(i)].Name; }
+    // Für den Bericht (UTF-8).
+    std::string UName(int i) { return Windows1252NachUtf8(KName(i)); }
 
     // Der Zahlenwert eines konstanten XMILE-Ausdrucks (auch über konstante Hilfsgrößen).
     std::optional<double> Konstant(const A& x, int tiefe = 0) {
@@ -338,7 +341,7 @@ private:
             const int z = P.Erzeugt(Art::Zustand, Besitzer, e, Op("*", init, stufe));
             if (i == 1) Fluss((e + "_zu").c_str(), ein, -1, z);
             else Fluss((e + "_zu").c_str(), Op("/", A::Name(KName(vorher)), stufe), vorher, z);
-            namen += (i > 1 ? ", " : "") + KName(z);
+            namen += (i > 1 ? ", " : "") + UName(z);
             vorher = z;
         }
         aus = Op("/", A::Name(KName(vorher)), stufe);
@@ -361,7 +364,7 @@ private:
             const int z = P.Erzeugt(Art::Zustand, Besitzer, e, init);
             Fluss((e + "_zu").c_str(), Op("/", Op("-", vorher, A::Name(KName(z))), stufe), -1, z);
             vorher = A::Name(KName(z));
-            namen += (i > 1 ? ", " : "") + KName(z);
+            namen += (i > 1 ? ", " : "") + UName(z);
         }
         Abweichung(x.Text + " als Zustände (" + namen + ") mit Zuflüssen nachgebildet.");
         return vorher;
@@ -376,7 +379,7 @@ private:
         const int z = P.Erzeugt(Art::Zustand, Besitzer, "Mittel", start);
         const A mittel = A::Name(KName(z));
         Fluss("Mittel_zu", Op("/", Op("-", ein, mittel), tau), -1, z);
-        Abweichung("TREND als Zustand " + KName(z) + " (gleitendes Mittel) nachgebildet.");
+        Abweichung("TREND als Zustand " + UName(z) + " (gleitendes Mittel) nachgebildet.");
         return Op("/", Op("-", ein, mittel), Op("*", mittel, tau));
     }
 
@@ -440,7 +443,7 @@ private:
                        ", kein Vielfaches von dt: ALTERWERT nimmt den nächstgelegenen Schritt.");
         A init = x.Kinder.size() > 2 ? T(x.Kinder[2]) : Konstant(x.Kinder[0]) ? ein : Anfang(ein);
         A name = AlsName(ein, "Eingang");
-        Abweichung("DELAY als ALTERWERT(" + name.Text + ") übertragen.");
+        Abweichung("DELAY als ALTERWERT(" + Windows1252NachUtf8(name.Text) + ") übertragen.");
         return F("ALTERWERT", {std::move(name), std::move(tau), std::move(init)});
     }
 
@@ -557,7 +560,7 @@ private:
             const int h = P.Erzeugt(Art::Wert, Besitzer, "Tabelle", std::move(arg));
             P.Objekte[static_cast<std::size_t>(h)].Tabelle = g->second;
             Abweichung("Aufruf der grafischen Funktion »" + g->second.Name + "« als Tabelle in " +
-                       KName(h) + ".");
+                       UName(h) + ".");
             return A::Name(KName(h));
         }
         for (const std::string& m : P.Makros) {

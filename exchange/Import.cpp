@@ -110,7 +110,7 @@ public:
             if (o.Text.size() > 255) {
                 Lehne(o, "die übersetzte Gleichung hat " + std::to_string(o.Text.size()) +
                              " Zeichen, Kelvora fasst 255");
-                o.Rohtext = o.Text;
+                o.Rohtext = U(o.Text);
             }
         }
     }

@@ -4,17 +4,28 @@
 #include "equations/Uebersetzer.h"
 #include "exchange/KelvoraSyntax.h"
 #include "exchange/Plan.h"
+#include "platform/Zeichensatz.h"
 
 #include <deque>
 #include <functional>
 #include <memory>
+
+namespace {
+// ZEIT, DT und Zahlen rechnet der Lauf selbst zur Startzeit; nur Namen nicht.
+bool NenntObjekte(const Ausdruck& a) {
+    if (a.IstName()) return true;
+    for (const Ausdruck& k : a.Kinder)
+        if (NenntObjekte(k)) return true;
+    return false;
+}
+} // namespace
 
 void BerechneStartwerte(Plan& p, Bericht& bericht) {
     const std::size_t n = p.Objekte.size();
     std::vector<std::size_t> offen;
     for (std::size_t i = 0; i < n; ++i) {
         const Planobjekt& o = p.Objekte[i];
-        if (o.Typ == Planobjekt::Art::Zustand && !o.Abgelehnt && !IstGeschlossen(o.Gleichung))
+        if (o.Typ == Planobjekt::Art::Zustand && !o.Abgelehnt && !o.Unveraendert && NenntObjekte(o.Gleichung))
             offen.push_back(i);
     }
     if (offen.empty()) return;
@@ -44,14 +55,14 @@ void BerechneStartwerte(Plan& p, Bericht& bericht) {
         stand[i] = InArbeit;
         const Planobjekt& o = p.Objekte[i];
         bool gut = !o.Abgelehnt;
-        if (!gut) grund[i] = o.Name + " ist abgelehnt";
+        if (!gut) grund[i] = Windows1252NachUtf8(o.Name) + " ist abgelehnt";
         for (int e : Eingaenge(p, o.Gleichung)) {
             if (!gut) break;
             const auto k = static_cast<std::size_t>(e);
             if (k == i) continue;
             if (!rechne(k)) {
                 gut = false;
-                grund[i] = grund[k].empty() ? p.Objekte[k].Name + " lässt sich nicht rechnen"
+                grund[i] = grund[k].empty() ? Windows1252NachUtf8(p.Objekte[k].Name) + " lässt sich nicht rechnen"
                                             : grund[k];
             }
         }
@@ -60,7 +71,7 @@ void BerechneStartwerte(Plan& p, Bericht& bericht) {
             auto baum = u.Uebersetze(Gleichungstext(o), o.Tabelle ? &tabelle : nullptr);
             if (!baum) {
                 gut = false;
-                grund[i] = "die Gleichung von " + o.Name + " lässt sich nicht übersetzen";
+                grund[i] = "die Gleichung von " + Windows1252NachUtf8(o.Name) + " lässt sich nicht übersetzen";
             } else {
                 wert[i] = u.Auswerten(baum.get());
                 if (u.RechenFehler != 0) {
@@ -80,13 +91,13 @@ void BerechneStartwerte(Plan& p, Bericht& bericht) {
         const std::string vorher = SchreibeKelvoraAusdruck(o.Gleichung);
         if (rechne(i)) {
             o.Gleichung = Ausdruck::Zahl(wert[i]);
-            bericht.Neu("»" + (o.Herkunft.empty() ? o.Name : o.Herkunft) +
-                        "«: der Startwert »" + vorher + "« nennt andere Größen; er ist zur "
+            bericht.Neu("»" + (o.Herkunft.empty() ? Windows1252NachUtf8(o.Name) : o.Herkunft) +
+                        "«: der Startwert »" + Windows1252NachUtf8(vorher) + "« nennt andere Größen; er ist zur "
                         "Startzeit vorab berechnet: " + ZahlOhneExponent(wert[i]) + ".");
         } else {
             o.Abgelehnt = true;
             o.Grund = "der Startwert lässt sich nicht berechnen (" + grund[i] + ")";
-            o.Rohtext = vorher;
+            o.Rohtext = Windows1252NachUtf8(vorher);
         }
     }
 }
