@@ -33,5 +33,12 @@ struct Ausdruck {
     friend bool operator==(const Ausdruck&, const Ausdruck&) = default;
 };
 
+// Was schreibe anhängt, in Klammern, wenn klammern.
+template <class F> void InKlammern(bool klammern, std::string& aus, F schreibe) {
+    if (klammern) aus += '(';
+    schreibe();
+    if (klammern) aus += ')';
+}
+
 // Kürzeste Dezimalschreibung ohne Exponent, die beim Lesen wieder wert ergibt.
 std::string ZahlOhneExponent(double wert);

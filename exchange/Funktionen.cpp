@@ -326,12 +326,22 @@ private:
         return static_cast<int>(*v);
     }
 
-    // Materielle Verzögerung n-ter Ordnung: n Zustände, je τ/n.
-    A Verzoegerung(const A& x, int n, std::size_t initStelle) {
+    // Eingang, Zeitkonstante je Stufe (τ/n) und Anfangswert (ohne: der Eingang)
+    // einer Verzögerung oder Glättung.
+    struct Stufenargumente {
+        A Ein, Stufe, Init;
+    };
+    Stufenargumente Argumente(const A& x, int n, std::size_t initStelle) {
         A ein = T(x.Kinder[0]);
         A tau = T(x.Kinder[1]);
         A stufe = n == 1 ? tau : Op("/", tau, Z(n));
         A init = x.Kinder.size() > initStelle ? T(x.Kinder[initStelle]) : ein;
+        return {std::move(ein), std::move(stufe), std::move(init)};
+    }
+
+    // Materielle Verzögerung n-ter Ordnung: n Zustände, je τ/n.
+    A Verzoegerung(const A& x, int n, std::size_t initStelle) {
+        const auto [ein, stufe, init] = Argumente(x, n, initStelle);
         if (!Grund.empty()) return Z(0);
         std::string namen;
         int vorher = -1;
@@ -352,10 +362,7 @@ private:
 
     // Exponentielle Glättung n-ter Ordnung: n Zustände, je τ/n, Zuflüsse aus Wolken.
     A Glaettung(const A& x, int n, std::size_t initStelle) {
-        A ein = T(x.Kinder[0]);
-        A tau = T(x.Kinder[1]);
-        A stufe = n == 1 ? tau : Op("/", tau, Z(n));
-        A init = x.Kinder.size() > initStelle ? T(x.Kinder[initStelle]) : ein;
+        const auto [ein, stufe, init] = Argumente(x, n, initStelle);
         if (!Grund.empty()) return Z(0);
         A vorher = ein;
         std::string namen;

@@ -33,13 +33,7 @@ int Rang(const Ausdruck& a) {
 void Schreibe(const Ausdruck& a, std::string& aus);
 
 void Mindestens(const Ausdruck& a, int rang, std::string& aus) {
-    if (Rang(a) < rang) {
-        aus += '(';
-        Schreibe(a, aus);
-        aus += ')';
-    } else {
-        Schreibe(a, aus);
-    }
+    InKlammern(Rang(a) < rang, aus, [&] { Schreibe(a, aus); });
 }
 
 void Schreibe(const Ausdruck& a, std::string& aus) {
