@@ -27,10 +27,10 @@ bool NenntZeitIn(const Ausdruck& a) {
 }
 
 void SetzeTabelle(WertObjekt& w, const XGrafik& g) {
-    w.Tabellenart = 1;
+    w.Tabellenart = static_cast<std::uint8_t>(g.Tabellenart.value_or(1));
     w.Tabelle = std::make_unique<PunktListe>(Tabellenpunkte(g));
-    w.XMin = g.X.front();
-    w.XMax = g.X.back();
+    w.XMin = g.XMin.value_or(g.X.front());
+    w.XMax = g.XMax.value_or(g.X.back());
     w.YMin = g.YMin.value_or(*std::min_element(g.Y.begin(), g.Y.end()));
     w.YMax = g.YMax.value_or(*std::max_element(g.Y.begin(), g.Y.end()));
 }

@@ -43,6 +43,13 @@ std::string U(const std::string& w) {
     return Windows1252NachUtf8(w);
 }
 
+double l0x(const std::unique_ptr<PunktListe>& l) {
+    return l->Punkte.front().X;
+}
+double lnx(const std::unique_ptr<PunktListe>& l) {
+    return l->Punkte.back().X;
+}
+
 class Export {
 public:
     Export(const Modell& m, Bericht& b) : M(m), B(b) {}
@@ -132,8 +139,14 @@ private:
         return name;
     }
 
-    void Punkte(pugi::xml_node gf, const PunktListe& l, std::array<double, 4> bereich) {
+    void Punkte(pugi::xml_node gf, const PunktListe& l, std::array<double, 4> bereich,
+                int tabellenart = 1) {
         std::string xs, ys;
+        if (!l.Punkte.empty() && bereich[0] != l.Punkte.front().X)
+            gf.append_attribute("kelvora:xmin") = Zahl(bereich[0]).c_str();
+        if (!l.Punkte.empty() && bereich[1] != l.Punkte.back().X)
+            gf.append_attribute("kelvora:xmax") = Zahl(bereich[1]).c_str();
+        if (tabellenart != 1) gf.append_attribute("kelvora:tabellenart") = tabellenart;
         for (std::size_t i = 0; i < l.Punkte.size(); ++i) {
             xs += (i ? "," : "") + Zahl(l.Punkte[i].X);
             ys += (i ? "," : "") + Zahl(l.Punkte[i].Y);
@@ -187,7 +200,8 @@ private:
                     ymax = std::max(ymax, p.Y);
                 }
                 Eigene.push_back(std::move(l));
-                Benannte[gf] = {Eigene.back().get(), {0, 0, ymin, ymax}};
+                Benannte[gf] = {Eigene.back().get(),
+                                {l0x(Eigene.back()), lnx(Eigene.back()), ymin, ymax}};
                 return gf;
             };
             const bool eingebettet = tabelle && k.Typ == Ausdruck::Art::Funktion &&
@@ -197,7 +211,7 @@ private:
             if (tabelle && eingebettet) {
                 v.append_child("eqn").text() = eqn.c_str();
                 pugi::xml_node gf = v.append_child("gf");
-                Punkte(gf, *w->Tabelle, {w->XMin, w->XMax, w->YMin, w->YMax});
+                Punkte(gf, *w->Tabelle, {w->XMin, w->XMax, w->YMin, w->YMax}, w->Tabellenart);
                 Fluesse(v, o);
                 return;
             }

@@ -152,8 +152,9 @@ private:
             Bedingung b = Bed(x.Kinder[0]);
             A dann = T(x.Kinder[1]);
             A sonst = T(x.Kinder[2]);
-            const bool geschuetzt = Schuetze(dann) | Schuetze(sonst);
-            if (geschuetzt)
+            const bool dannGeschuetzt = Schuetze(dann);
+            const bool sonstGeschuetzt = Schuetze(sonst);
+            if (dannGeschuetzt || sonstGeschuetzt)
                 Abweichung("Kelvora rechnet beide Zweige von IF; Divisionen, LN und SQRT darin "
                            "sind gegen Fehler im nicht genommenen Zweig geschützt.");
             return Wenn(std::move(b.Links), b.Relation.c_str(), std::move(b.Rechts),

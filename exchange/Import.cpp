@@ -11,6 +11,7 @@
 #include "platform/Zeichensatz.h"
 
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -199,10 +200,34 @@ private:
                        ? P.Objekte[static_cast<std::size_t>(j)].Herkunft
                        : U(name);
         };
-        const std::string gfName = v.Grafik ? v.Grafik->Name : "";
+        // Tabellen, die nicht an der Variablen hängen, stehen als benannte grafische
+        // Funktionen da, die die Gleichung in derselben Reihenfolge aufruft.
+        std::vector<std::string> aufgerufen;
+        Ausdruck xm;
+        std::string f2;
+        if (LiesXmileAusdruck(v.Gleichung, xm, f2)) {
+            std::function<void(const Ausdruck&)> suche = [&](const Ausdruck& a) {
+                std::string n = a.Text;
+                for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                if (a.Typ == Ausdruck::Art::Funktion && P.Grafiken.count(n)) aufgerufen.push_back(n);
+                for (const Ausdruck& c : a.Kinder) suche(c);
+            };
+            suche(xm);
+        }
+        std::optional<XGrafik> tabelle = v.Grafik;
+        std::size_t naechste = 0;
+        auto gf = [&]() -> std::string {
+            if (naechste >= aufgerufen.size()) return "?";
+            return P.Grafiken[aufgerufen[naechste++]].Name;
+        };
         Tabellenbild tab;
-        tab.EigeneTabelle = [&] { return gfName; };
-        tab.PunkteImText = [&](const Ausdruck&) { return std::string(); };
+        tab.EigeneTabelle = [&] {
+            if (v.Grafik) return v.Grafik->Name;
+            const std::string n = gf();
+            if (n != "?") tabelle = P.Grafiken[XmileSchluessel(n)];
+            return n;
+        };
+        tab.PunkteImText = [&](const Ausdruck&) { return gf(); };
         std::string xmile = XmileGleichung(k, bild, tab, "", nullptr);
         if (v.Grafik && k.Typ == Ausdruck::Art::Funktion && k.Text == "TABELLE" && k.Kinder.size() == 1)
             xmile = XmileGleichung(k.Kinder[0], bild, tab, "", nullptr);
@@ -211,7 +236,7 @@ private:
         o.Gleichung = std::move(k);
         o.Text = text;
         o.Unveraendert = true;
-        if (v.Grafik) o.Tabelle = v.Grafik;
+        if (tabelle) o.Tabelle = tabelle;
         return true;
     }
 

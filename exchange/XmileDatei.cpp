@@ -355,6 +355,16 @@ private:
                 return std::nullopt;
             }
         }
+        if (auto a = KelvoraAttribut(g, "xmin")) {
+            double w = 0.0;
+            if (LiesZahl(*a, w)) gf.XMin = w;
+        }
+        if (auto a = KelvoraAttribut(g, "xmax")) {
+            double w = 0.0;
+            if (LiesZahl(*a, w)) gf.XMax = w;
+        }
+        if (auto a = KelvoraAttribut(g, "tabellenart"); a && (*a == "1" || *a == "2"))
+            gf.Tabellenart = (*a)[0] - '0';
         if (pugi::xml_node ys = Kind(g, "yscale")) {
             double a = 0.0, b = 0.0;
             if (LiesZahl(ys.attribute("min").value(), a) && LiesZahl(ys.attribute("max").value(), b)) {

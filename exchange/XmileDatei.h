@@ -24,6 +24,8 @@ struct XGrafik {
     std::vector<double> X;
     std::vector<double> Y;
     std::optional<double> YMin, YMax;
+    std::optional<double> XMin, XMax;   // Kelvoras Eingabebereich, wenn er von den Punkten abweicht
+    std::optional<int> Tabellenart;     // Kelvoras Art (1 Editor, 2 aus Datei)
 };
 
 struct XVariable {

@@ -46,7 +46,9 @@ std::string Beschreibung(const Modell& m) {
                 continue;
             }
             if (const auto* w = dynamic_cast<const WertObjekt*>(o.get()); w && w->Tabelle) {
-                s += " Tabelle " + std::to_string(w->Tabellenart);
+                s += " Tabelle " + std::to_string(w->Tabellenart) + " " + std::to_string(w->XMin) +
+                     " " + std::to_string(w->XMax) + " " + std::to_string(w->YMin) + " " +
+                     std::to_string(w->YMax);
                 for (const auto& pt : w->Tabelle->Punkte)
                     s += " " + std::to_string(pt.X) + ":" + std::to_string(pt.Y);
             }
@@ -97,6 +99,37 @@ TEST(Rundreise, BeispieleGebenDasselbeModellUndDenselbenLauf) {
             EXPECT_EQ(y.Aus, a.Aus) << name << " " << methode << " ohne Kelvora-Gleichungen\n" << y.Fehler;
         }
     }
+}
+
+TEST(Rundreise, TabellenJederArt) {
+    Modell m;
+    auto* a = m.Objekte.Einfuegen(std::make_unique<WertObjekt>(100, 100, "Eingebettet"));
+    auto* b = m.Objekte.Einfuegen(std::make_unique<WertObjekt>(200, 100, "ImAusdruck"));
+    auto* c = m.Objekte.Einfuegen(std::make_unique<WertObjekt>(300, 100, "Punkte"));
+    a->Gleichung = "TABELLE(ZEIT)";
+    b->Gleichung = "Tabelle(Zeit)*2+Eingebettet";
+    c->Gleichung = "XTBF(ZEIT)((0;1)(2;0,5))";
+    for (WertObjekt* w : {a, b}) {
+        w->Tabellenart = w == a ? 2 : 1;
+        w->XMin = -1;
+        w->XMax = 20;
+        w->Tabelle = std::make_unique<PunktListe>();
+        w->Tabelle->Anhaengen({0, -1});
+        w->Tabelle->Anhaengen({4, 3.25});
+        w->Definiert = true;
+    }
+    c->Definiert = true;
+    m.Objekte.Einfuegen(std::make_unique<WirkPfeilObjekt>(a, b));
+    m.Numerik = NumerikParameter(0, 6, 0.5, 1, true);
+    Bericht bericht;
+    const std::string text = XmileText(m, bericht);
+    EXPECT_NE(text.find("<gf name=\"ImAusdruck_tabelle\""), std::string::npos) << text;
+    EXPECT_NE(text.find("<eqn>ImAusdruck_tabelle(TIME)*2+Eingebettet</eqn>"), std::string::npos);
+    EXPECT_NE(text.find("<eqn>Punkte_tabelle(TIME)</eqn>"), std::string::npos);
+    Modell zurueck;
+    std::string fehler;
+    ASSERT_TRUE(Importiere(text, zurueck, bericht, fehler)) << fehler;
+    EXPECT_EQ(Beschreibung(zurueck), Beschreibung(m)) << bericht.Text();
 }
 
 TEST(Rundreise, AusgabeIstXmileNachDemStandard) {
