@@ -167,6 +167,14 @@ private:
         if (name != U(o.Name)) v.append_attribute("kelvora:name") = U(o.Name).c_str();
         v.append_attribute("kelvora:gleichung") = U(o.Gleichung).c_str();
         const std::string wer = "»" + U(o.Name) + "«";
+        if (o.Art == ArtWert)
+            for (int i = 0; i < o.AnzahlEingaenge && i < MaxPfeile; ++i) {
+                const auto* p = dynamic_cast<const WirkPfeilObjekt*>(o.Eingaenge[static_cast<std::size_t>(i)].Objekt);
+                if (p && p->Quelle && p->Quelle->Art == ArtVentil)
+                    B.Neu(wer + ": liest den Fluss " + U(p->Quelle->Name) +
+                          "; Kelvora rechnet Hilfsgrößen vor den Flüssen (Wert der vorigen "
+                          "Auswertung), XMILE mit dem aktuellen Wert.");
+            }
         const auto* w = dynamic_cast<const WertObjekt*>(&o);
         const bool tabelle = w && w->Tabellenart != 0 && w->Tabelle && !w->Tabelle->Punkte.empty();
         std::string eigeneGf;

@@ -186,4 +186,12 @@ TEST(Rundreise, AusgabeIstXmileNachDemStandard) {
     std::string fehler;
     ASSERT_TRUE(Importiere(mitZeit, zurueck, b, fehler)) << fehler;
     ASSERT_NE(Objekt(zurueck, "Time"), nullptr);
+
+    // Eine Hilfsgröße, die einen Fluss liest, sieht in Kelvora den vorigen Wert.
+    auto* sieht = m.Objekte.Einfuegen(std::make_unique<WertObjekt>(600, 500, "Sieht"));
+    sieht->Gleichung = "Verkauf";
+    sieht->Definiert = true;
+    m.Objekte.Einfuegen(std::make_unique<WirkPfeilObjekt>(m.Objekte.FindeName("Verkauf"), sieht));
+    XmileText(m, b);
+    EXPECT_TRUE(b.Enthaelt("»Sieht«: liest den Fluss Verkauf; Kelvora rechnet Hilfsgrößen vor den Flüssen"));
 }
