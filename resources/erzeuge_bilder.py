@@ -459,6 +459,33 @@ def editor_symbol():
     return k
 
 
+def tabelle_symbol():
+    k = Bild(32, 32, ' ')
+    k.kasten(2, 3, 29, 28, '#', 'w')
+    k.kasten(3, 4, 28, 8, None, 'c')
+    for y in (9, 14, 19, 24):
+        k.linie(2, y, 29, y, '#')
+    k.linie(11, 3, 11, 28, '#')
+    k.linie(20, 3, 20, 28, '#')
+    for y in (11, 16, 21, 26):
+        k.linie(13, y, 18, y, 'n')
+        k.linie(22, y, 27, y, 'n')
+        k.linie(5, y, 9, y, 'd')
+    return k
+
+
+def gleichungen_symbol():
+    k = Bild(32, 32, ' ')
+    k.vieleck([(5, 2), (21, 2), (27, 8), (27, 29), (5, 29)], '#', 'w')
+    k.linie(21, 2, 21, 8, '#')
+    k.linie(21, 8, 27, 8, '#')
+    for y in (7, 13, 19, 25):
+        k.linie(8, y, 11, y, 'n')
+        k.text(13, y - 3, '=', 'r')
+        k.linie(19, y, 24, y, 'n')
+    return k
+
+
 def programm_symbol():
     k = Bild(32, 32, ' ')
     k.ellipse(1, 9, 9, 17, 'd', 'w')
@@ -531,6 +558,8 @@ def main():
         'LoeschTool': werkzeug_loesch(),
         'HandTool': werkzeug_hand(),
         'EditorIcon': editor_symbol(),
+        'TabelleIcon': tabelle_symbol(),
+        'GleichIcon': gleichungen_symbol(),
         'Kelvora': programm_symbol(),
         'Start': startbild(),
     }

@@ -156,6 +156,12 @@ void KelvoraWindow::FuehreAus(int id) {
     case b::AlleSchliessen:
         AlleSchliessen();
         break;
+    case b::Tabelle:
+        OeffneTabelle();
+        break;
+    case b::Gleichungen:
+        OeffneGleichungen();
+        break;
     default:
         // Ausgabefenster, Drucker, Hilfe, Info, Modellinformation und Optionen
         // kommen mit ihren Fenstern.

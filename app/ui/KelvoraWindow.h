@@ -71,6 +71,10 @@ private:
     void AlleSchliessen();
     void OrdneSymboleAn();
     void MenueGeschlossen();
+    // Wertetabelle (nach dem Tabellendialog) und Gleichungsfenster.
+    void OeffneTabelle();
+    void OeffneGleichungen();
+    QString Ausgabetitel(const char* vorsatz);
 
     Einstellungen& einst_;
     Sitzung& sitzung_;

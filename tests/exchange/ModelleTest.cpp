@@ -14,7 +14,7 @@ using namespace xmiletest;
 namespace {
 
 Tabelle Rechne(const char* datei, std::string* bericht = nullptr) {
-    const Ergebnis e = Sim({Testdatei(datei), "--saat", "1"});
+    const Ergebnis e = Sim({Testdatei(datei), "--saat", "1", "--exakt"});
     EXPECT_EQ(e.Status, SimErfolg) << datei << ":\n" << e.Fehler;
     if (bericht) *bericht = e.Fehler;
     return LiesCsv(e.Aus);

@@ -91,9 +91,9 @@ TEST(Rundreise, BeispieleGebenDasselbeModellUndDenselbenLauf) {
         ASSERT_TRUE(doc.save_file(ohne.c_str()));
 
         for (const char* methode : {"euler", "runge-kutta"}) {
-            const Ergebnis a = Sim({Beispiel(name), "--saat", "1", "--methode", methode});
-            const Ergebnis x = Sim({xmile, "--saat", "1", "--methode", methode});
-            const Ergebnis y = Sim({ohne, "--saat", "1", "--methode", methode});
+            const Ergebnis a = Sim({Beispiel(name), "--saat", "1", "--exakt", "--methode", methode});
+            const Ergebnis x = Sim({xmile, "--saat", "1", "--exakt", "--methode", methode});
+            const Ergebnis y = Sim({ohne, "--saat", "1", "--exakt", "--methode", methode});
             ASSERT_EQ(a.Status, SimErfolg) << a.Fehler;
             EXPECT_EQ(x.Aus, a.Aus) << name << " " << methode;
             EXPECT_EQ(y.Aus, a.Aus) << name << " " << methode << " ohne Kelvora-Gleichungen\n" << y.Fehler;

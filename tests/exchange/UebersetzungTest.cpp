@@ -216,8 +216,8 @@ TEST(Uebersetzung, KelvoraNachXmile) {
         const auto pfad = ordner / "ohne.xmile";
         ASSERT_TRUE(doc.save_file(pfad.c_str()));
         const auto dyn = Speichere(ordner / "mit.dyn", m);
-        const Ergebnis vorher = Sim({dyn, "--saat", "1", "--spalten", "X"});
-        const Ergebnis nachher = Sim({pfad.string(), "--saat", "1", "--spalten", "X"});
+        const Ergebnis vorher = Sim({dyn, "--saat", "1", "--exakt", "--spalten", "X"});
+        const Ergebnis nachher = Sim({pfad.string(), "--saat", "1", "--exakt", "--spalten", "X"});
         ASSERT_EQ(vorher.Status, SimErfolg) << f.Kelvora << vorher.Fehler;
         ASSERT_EQ(nachher.Status, SimErfolg) << f.Kelvora << nachher.Fehler;
         if (!f.Gleich) continue;
