@@ -500,6 +500,36 @@ def programm_symbol():
     return k
 
 
+def diagramm_rahmen():
+    k = Bild(32, 32, ' ')
+    k.kasten(1, 2, 30, 29, '#', 'w')
+    k.kasten(2, 3, 29, 6, None, 'n')
+    k.linie(6, 9, 6, 25, '#')
+    k.linie(6, 25, 27, 25, '#')
+    k.linie(5, 10, 6, 9, '#')
+    k.linie(7, 10, 6, 9, '#')
+    k.linie(26, 24, 27, 25, '#')
+    k.linie(26, 26, 27, 25, '#')
+    return k
+
+
+def plot_symbol():
+    k = diagramm_rahmen()
+    for punkte, f in (([(7, 22), (10, 18), (13, 12), (16, 10), (19, 12), (22, 17), (25, 20)], 'r'),
+                      ([(7, 12), (12, 17), (18, 20), (25, 21)], 'b')):
+        for a, b in zip(punkte, punkte[1:]):
+            k.linie(*a, *b, f)
+    return k
+
+
+def phasen_symbol():
+    k = diagramm_rahmen()
+    k.ellipse(9, 10, 25, 23, 'r')
+    k.ellipse(13, 13, 21, 20, 'g')
+    k.ellipse(8, 15, 10, 17, 'r', 'r')
+    return k
+
+
 def startbild():
     k = Bild(360, 200, '.')
     k.kasten(0, 0, 359, 199, '#')
@@ -560,6 +590,8 @@ def main():
         'EditorIcon': editor_symbol(),
         'TabelleIcon': tabelle_symbol(),
         'GleichIcon': gleichungen_symbol(),
+        'PlotIcon': plot_symbol(),
+        'PhasIcon': phasen_symbol(),
         'Kelvora': programm_symbol(),
         'Start': startbild(),
     }
