@@ -74,7 +74,7 @@ void BerechneStartwerte(Plan& p, Bericht& bericht) {
                 grund[i] = "die Gleichung von " + Windows1252NachUtf8(o.Name) + " lässt sich nicht übersetzen";
             } else {
                 wert[i] = u.Auswerten(baum.get());
-                if (u.RechenFehler != 0) {
+                if (u.RechenFehler != Laufzeitfehler::Keiner) {
                     gut = false;
                     grund[i] = RechenfehlerMeldung(u.RechenFehler);
                     for (std::size_t z = 0; z + 1 < grund[i].size(); ++z)
