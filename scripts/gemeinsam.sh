@@ -7,6 +7,7 @@ KELVORA_PAKETE=(
   fonts-liberation xvfb xauth
   qt6-translations-l10n python3 clang
   libpugixml-dev
+  libmspack-dev
 )
 
 # Installiert nur, was fehlt; ohne fehlende Pakete wird nichts aufgerufen.

@@ -177,8 +177,14 @@ void KelvoraWindow::FuehreAus(int id) {
     case b::Gleichungen:
         OeffneGleichungen();
         break;
+    case b::Index:
+        ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::Inhalt));
+        break;
+    case b::HilfeVerwenden:
+        ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::HilfeVerwenden));
+        break;
     default:
-        // Drucker, Hilfe, Info, Modellinformation und Optionen kommen mit ihren Fenstern.
+        // Drucker, Info, Modellinformation und Optionen kommen mit ihren Fenstern.
         break;
     }
 }
@@ -205,6 +211,7 @@ Tabellenziel* KelvoraWindow::AktuelleTabelle() {
 }
 
 QString KelvoraWindow::Ausgabetitel(const char* vorsatz) {
+    // Der Dateiname wird dabei selbst klein geschrieben (nur A bis Z).
     std::string& name = sitzung_.Datei().Dateiname;
     KleinAZ(name);
     return QString::fromUtf8(vorsatz) + QString::fromStdString(name);
@@ -286,6 +293,7 @@ void KelvoraWindow::closeEvent(QCloseEvent* ereignis) {
         }
     }
     SchreibeEinstellungen(einst_, einstellungsdatei_);
+    if (hilfe_) hilfe_->close();
     ereignis->accept();
 }
 
