@@ -47,8 +47,11 @@ Tabellenentwurf::Tabellenentwurf(const WertObjekt& wert, Uebersetzer& sprache)
         XMin = t->Punkte.front().X;
         XMax = t->Punkte.back().X;
         y = Abgetastet(*t, XMin, XMax, sprache);
-        YMin = *std::min_element(y.begin(), y.end());
-        YMax = *std::max_element(y.begin(), y.end());
+        const auto [lo, hi] = std::minmax_element(
+            t->Punkte.begin(), t->Punkte.end(),
+            [](const Tabellenpunkt& a, const Tabellenpunkt& b) { return a.Y < b.Y; });
+        YMin = lo->Y;
+        YMax = hi->Y;
     }
     for (std::size_t i = 0; i < y.size(); ++i) C[i] = Skaliere(y[i], YMin, YMax);
 }

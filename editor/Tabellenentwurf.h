@@ -25,7 +25,7 @@ public:
     // y-Werte; ohne Tabelle ist die Linie flach unten. Jede andere Tabelle (aus
     // einer Datei, oder nicht elf Punkte) wird an elf gleich verteilten x-Werten
     // mit ihrer eigenen Interpolation abgetastet; eine Wertetabelle aus einer
-    // Datei bringt dabei ihren x-Bereich und den Bereich der Abtastwerte mit.
+    // Datei bringt dabei den x- und y-Bereich ihrer Punkte mit.
     // Das Objekt bleibt unverändert.
     Tabellenentwurf(const WertObjekt& wert, Uebersetzer& sprache);
 
