@@ -2,7 +2,11 @@
 
 #include "app/Befehle.h"
 #include "app/Einstellungen.h"
+#include "app/Infobox.h"
 #include "app/Schnellleiste.h"
+#include "app/ui/AboutDialog.h"
+#include "app/ui/ModellInfoDialog.h"
+#include "app/ui/OptionenDialog.h"
 #include "app/ui/Startbild.h"
 #include "app/ui/StatusWindow.h"
 #include "app/ui/XSpeedBar.h"
@@ -131,9 +135,25 @@ void KelvoraWindow::FuehreAus(int id) {
         dialog.exec();
         break;
     }
+    case b::ModellInformation: {
+        ModellInfoDialog dialog(sitzung_.Aktuell().Numerik.ModellInfo, sitzung_.Datei(), meldung_,
+                                this);
+        dialog.exec();
+        break;
+    }
     case b::NeuZeichnen:
         editor_->ZeichneNeu();
         break;
+    case b::Optionen: {
+        OptionenDialog dialog(einst_, this);
+        dialog.exec();
+        break;
+    }
+    case b::Info: {
+        AboutDialog dialog(AboutDialog::Messe(), this);
+        dialog.exec();
+        break;
+    }
     case b::Nebeneinander:
         bereich_->tileSubWindows();
         break;
@@ -147,8 +167,7 @@ void KelvoraWindow::FuehreAus(int id) {
         AlleSchliessen();
         break;
     default:
-        // Ausgabefenster, Drucker, Hilfe, Info, Modellinformation und Optionen
-        // kommen mit ihren Fenstern.
+        // Ausgabefenster, Drucker und Hilfe kommen mit ihren Fenstern.
         break;
     }
 }
