@@ -5,6 +5,7 @@
 #include "app/Infobox.h"
 #include "app/Schnellleiste.h"
 #include "app/ui/AboutDialog.h"
+#include "app/ui/Fensteranordnung.h"
 #include "app/ui/ModellInfoDialog.h"
 #include "app/ui/OptionenDialog.h"
 #include "app/ui/Startbild.h"
@@ -13,6 +14,7 @@
 #include "editor/ui/ModellEditor.h"
 #include "editor/ui/ModellWindow.h"
 #include "platform/ui/Befehlsziel.h"
+#include "platform/ui/Fensterrand.h"
 #include "platform/ui/QtWartecursor.h"
 #include "simulation/Simulation.h"
 #include "simulation/ui/NumerikDialog.h"
@@ -59,7 +61,7 @@ KelvoraWindow::KelvoraWindow(Einstellungen& einstellungen, Sitzung& sitzung, Mel
     BaueMenue();
     BaueTastenkuerzel();
     move(5, 5);
-    resize(630, 460);
+    SetzeAussenmass(*this, QSize(630, 460)); // samt Rahmen und Titelleiste
 
     editor_ = new ModellEditor(einst_.Editor, sitzung_.Aktuell());
     bereich_->addSubWindow(editor_);
@@ -155,7 +157,7 @@ void KelvoraWindow::FuehreAus(int id) {
         break;
     }
     case b::Nebeneinander:
-        bereich_->tileSubWindows();
+        OrdneNebeneinander(*bereich_);
         break;
     case b::Ueberlappend:
         bereich_->cascadeSubWindows();
@@ -185,16 +187,7 @@ void KelvoraWindow::AlleSchliessen() {
 }
 
 void KelvoraWindow::OrdneSymboleAn() {
-    // Symbole (minimierte Kindfenster) in einer Reihe am unteren Rand.
-    int x = 0;
-    const int unten = bereich_->viewport()->height();
-    for (QMdiSubWindow* fenster : bereich_->subWindowList()) {
-        if (!fenster->isMinimized()) continue;
-        const QSize s = fenster->size();
-        if (x > 0 && x + s.width() > bereich_->viewport()->width()) x = 0;
-        fenster->move(x, unten - s.height());
-        x += s.width();
-    }
+    OrdneSymbole(*bereich_);
 }
 
 bool KelvoraWindow::KindMaximiert() const {

@@ -13,5 +13,5 @@ class QWidget;
 QRect Zentrierlage(const QRect& bildschirm, QSize client, const QMargins& raender);
 
 // Bewegt den Dialog (vor dem Zeigen: Qt legt ihn dann nicht mehr selbst hin).
-// Die Ränder meldet das Fenstersystem; solange es keine kennt, schätzt der Stil.
+// Den Rand meldet das Fenstersystem; solange es keinen kennt, schätzt der Stil.
 void Zentriere(QWidget& dialog);
