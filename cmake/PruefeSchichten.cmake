@@ -1,6 +1,6 @@
 # Schlägt fehl, wenn eine Datei einen Ordner einbindet, der über ihrem eigenen
 # liegt: platform <- model <- equations <- simulation <- output, editor <- app;
-# exchange neben output und editor (ohne Fenster), cli über simulation und
+# exchange neben output und editor (ohne Fenster), cli über simulation, output und
 # exchange, installer nur über platform. ui/-Code darf den Kern des eigenen
 # Ordners und alles darunter (auch dessen ui/) einbinden, der Kern nichts aus
 # ui/; main.cpp zählt zur Oberfläche ihres Ordners. Ein Ordner mit Quellen, der
@@ -17,7 +17,7 @@ set(unter_output platform model equations simulation)
 set(unter_editor platform model equations simulation)
 set(unter_exchange platform model equations simulation)
 set(unter_app platform model equations simulation output editor exchange)
-set(unter_cli platform model equations simulation exchange)
+set(unter_cli platform model equations simulation output exchange)
 set(unter_installer platform)
 set(schichten platform model equations simulation output editor exchange app cli installer)
 

@@ -4,6 +4,7 @@
 
 #include "app/Sitzung.h"
 #include "app/Statushilfe.h"
+#include "output/Ausgabefenster.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,7 +21,7 @@ class QMenu;
 class StatusWindow;
 class XSpeedBar;
 
-class KelvoraWindow : public QMainWindow, private Modellanzeige {
+class KelvoraWindow : public QMainWindow, private Modellanzeige, private Ausgabefenster {
     Q_OBJECT
 public:
     // Der Rahmen zeigt die Sitzung, solange er besteht. einstellungsdatei:
@@ -62,6 +63,16 @@ private:
     void ZeichneEditorNeu() override;
     void VergissAusgabefenster() override;
 
+    // Ausgabefenster für den Lauf: die jüngsten, solange sie offen sind.
+    Diagrammziel* AktuellesZeitdiagramm() override;
+    Diagrammziel* AktuellesPhasendiagramm() override;
+    Tabellenziel* AktuelleTabelle() override;
+    void OeffneZeitdiagramm();
+    void OeffnePhasendiagramm();
+    // Titel eines Ausgabefensters: Vorsatz und der (klein geschriebene) Dateiname.
+    QString Ausgabetitel(const char* vorsatz);
+    void ZeigeAusgabefenster(QMdiSubWindow* fenster);
+
     void BaueMenue();
     void BaueTastenkuerzel();
     void BaueFensterliste();
@@ -70,6 +81,10 @@ private:
     void AlleSchliessen();
     void OrdneSymboleAn();
     void MenueGeschlossen();
+    // Wertetabelle (nach dem Tabellendialog) und Gleichungsfenster.
+    void OeffneTabelle();
+    void OeffneGleichungen();
+    QString Ausgabetitel(const char* vorsatz);
 
     Einstellungen& einst_;
     Sitzung& sitzung_;
