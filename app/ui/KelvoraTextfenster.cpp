@@ -7,13 +7,6 @@
 
 #include <QMdiArea>
 
-QString KelvoraWindow::Ausgabetitel(const char* vorsatz) {
-    // Der Dateiname wird dabei selbst klein geschrieben (nur A bis Z).
-    std::string& name = sitzung_.Datei().Dateiname;
-    KleinAZ(name);
-    return QString::fromUtf8(vorsatz) + QString::fromStdString(name);
-}
-
 void KelvoraWindow::OeffneTabelle() {
     TabellenDialog dialog(sitzung_.Aktuell().Objekte, einst_.Ausgabe.Nachkommastellen,
                           einst_.Dezimalstellen, meldung_, this);
