@@ -13,16 +13,12 @@ void KelvoraWindow::OeffneTabelle() {
     if (dialog.exec() != QDialog::Accepted) return;
     auto* fenster =
         new TabelleWindow(Ausgabetitel("Tabelle - "), einst_.Ausgabe.Nachkommastellen, meldung_);
-    bereich_->addSubWindow(fenster);
-    NeuesKindfenster(fenster);
-    fenster->show();
+    ZeigeAusgabefenster(fenster);
     tabelle_ = fenster; // nur die jüngste Tabelle bekommt spätere Läufe
 }
 
 void KelvoraWindow::OeffneGleichungen() {
     auto* fenster =
         new GleichungWindow(Ausgabetitel("Gleichungen - "), sitzung_.Aktuell().Objekte, meldung_);
-    bereich_->addSubWindow(fenster);
-    NeuesKindfenster(fenster);
-    fenster->show();
+    ZeigeAusgabefenster(fenster);
 }

@@ -189,8 +189,14 @@ void KelvoraWindow::FuehreAus(int id) {
     case b::Gleichungen:
         OeffneGleichungen();
         break;
+    case b::Index:
+        ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::Inhalt));
+        break;
+    case b::HilfeVerwenden:
+        ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::HilfeVerwenden));
+        break;
     default:
-        // Drucker und Hilfe kommen mit ihren Fenstern.
+        // Die Druckereinrichtung kommt mit dem Drucken.
         break;
     }
 }
@@ -217,6 +223,7 @@ Tabellenziel* KelvoraWindow::AktuelleTabelle() {
 }
 
 QString KelvoraWindow::Ausgabetitel(const char* vorsatz) {
+    // Der Dateiname wird dabei selbst klein geschrieben (nur A bis Z).
     std::string& name = sitzung_.Datei().Dateiname;
     KleinAZ(name);
     return QString::fromUtf8(vorsatz) + QString::fromStdString(name);
@@ -289,6 +296,7 @@ void KelvoraWindow::closeEvent(QCloseEvent* ereignis) {
         }
     }
     SchreibeEinstellungen(einst_, einstellungsdatei_);
+    if (hilfe_) hilfe_->close();
     ereignis->accept();
 }
 

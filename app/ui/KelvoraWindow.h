@@ -4,6 +4,7 @@
 
 #include "app/Sitzung.h"
 #include "app/Statushilfe.h"
+#include "app/ui/Hilfefenster.h"
 #include "output/Ausgabefenster.h"
 
 #include <QMainWindow>
@@ -102,4 +103,6 @@ private:
     QPointer<QMdiSubWindow> zeitdiagramm_;
     QPointer<QMdiSubWindow> phasendiagramm_;
     QPointer<QMdiSubWindow> tabelle_;
+    // Das eine Hilfefenster; es schließt mit dem Rahmen.
+    QPointer<Hilfefenster> hilfe_;
 };
