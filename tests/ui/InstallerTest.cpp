@@ -102,7 +102,8 @@ void InstallerTest::DeutschWieDasProgramm() {
     QLineEdit feld;
     std::unique_ptr<QMenu> menue(feld.createStandardContextMenu());
     QStringList eintraege;
-    for (QAction* a : menue->actions()) eintraege << a->text().remove(QLatin1Char('&'));
+    for (QAction* a : menue->actions())
+        eintraege << a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
     QVERIFY2(eintraege.contains(QStringLiteral("Einfügen")), qPrintable(eintraege.join(u'|')));
 }
 
