@@ -56,7 +56,7 @@ Tabellenentwurf::Tabellenentwurf(const WertObjekt& wert, Uebersetzer& sprache)
     for (std::size_t i = 0; i < y.size(); ++i) C[i] = Skaliere(y[i], YMin, YMax);
 }
 
-double Tabellenentwurf::Bereich(Bereichsfeld feld) const {
+double& Tabellenentwurf::Feld(Bereichsfeld feld) {
     switch (feld) {
     case Bereichsfeld::XMin:
         return XMin;
@@ -70,6 +70,10 @@ double Tabellenentwurf::Bereich(Bereichsfeld feld) const {
     return YMax;
 }
 
+double Tabellenentwurf::Bereich(Bereichsfeld feld) const {
+    return const_cast<Tabellenentwurf*>(this)->Feld(feld);
+}
+
 bool Tabellenentwurf::SetzeBereich(Bereichsfeld feld, std::string_view text) {
     std::string t(text.substr(0, MaxFeldtext));
     std::replace(t.begin(), t.end(), ',', '.');
@@ -78,20 +82,7 @@ bool Tabellenentwurf::SetzeBereich(Bereichsfeld feld, std::string_view text) {
     double w = 0.0;
     if (anfang == std::string::npos || !LiesTabellenzahl(t.substr(anfang, ende - anfang + 1), w))
         return false;
-    switch (feld) {
-    case Bereichsfeld::XMin:
-        XMin = w;
-        break;
-    case Bereichsfeld::XMax:
-        XMax = w;
-        break;
-    case Bereichsfeld::YMin:
-        YMin = w;
-        break;
-    case Bereichsfeld::YMax:
-        YMax = w;
-        break;
-    }
+    Feld(feld) = w;
     return true;
 }
 

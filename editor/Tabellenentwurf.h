@@ -47,6 +47,9 @@ public:
     std::vector<std::string> YListe() const;
     // Bereichsfelder beim Öffnen: Breite 4, 2 Nachkommastellen.
     static std::string Feldtext(double wert);
+
+private:
+    double& Feld(Bereichsfeld feld);
 };
 
 // Skalenwert eines Ausgangs; bei YMin = YMax 0 (flach unten, ohne Teilung durch 0).

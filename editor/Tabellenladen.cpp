@@ -28,15 +28,16 @@ bool UebernimmWertetabelle(WertObjekt& wert, Tabellenergebnis ergebnis, const st
     return true;
 }
 
-bool LadeTabelle(WertObjekt& wert, Dateiauswahl& auswahl, Meldung& meldung) {
+Ladeausgang LadeTabelle(WertObjekt& wert, Dateiauswahl& auswahl, Meldung& meldung) {
     std::string name;
     if (!auswahl.Waehle(Dateirichtung::Oeffnen, TabelleLadenTitel, {"Modelle (*.csv)", "*.csv"},
                         {{"Alle Dateien (*.*)", "*.*"}}, name))
-        return false;
+        return Ladeausgang::Abgebrochen;
     // Die Auswahl macht das Verzeichnis der Datei zum Arbeitsverzeichnis.
     std::error_code f;
     std::filesystem::path pfad = std::filesystem::absolute(name, f);
     if (f) pfad = name;
     const std::string voll = pfad.lexically_normal().string();
-    return UebernimmWertetabelle(wert, LadeWertetabelle(voll), voll, meldung);
+    return UebernimmWertetabelle(wert, LadeWertetabelle(voll), voll, meldung) ? Ladeausgang::Geladen
+                                                                              : Ladeausgang::Fehler;
 }

@@ -15,5 +15,7 @@
 bool UebernimmWertetabelle(WertObjekt& wert, Tabellenergebnis ergebnis, const std::string& pfad,
                            Meldung& meldung);
 
-// Der ganze Weg mit dem Dateidialog; false auch, wenn der Benutzer abbricht.
-bool LadeTabelle(WertObjekt& wert, Dateiauswahl& auswahl, Meldung& meldung);
+enum class Ladeausgang { Abgebrochen, Geladen, Fehler };
+
+// Der ganze Weg mit dem Dateidialog; nur Abbrechen lässt das Objekt unverändert.
+Ladeausgang LadeTabelle(WertObjekt& wert, Dateiauswahl& auswahl, Meldung& meldung);

@@ -39,7 +39,7 @@ protected:
         std::ofstream(ordner / name, std::ios::binary) << inhalt;
         return ordner / name;
     }
-    bool Lade(const std::string& name) {
+    Ladeausgang Lade(const std::string& name) {
         auswahl.Antworte({true, ordner.string(), name});
         return LadeTabelle(*wert, auswahl, meldung);
     }
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(TabelleLaden, GelungenMitPfadImKommentar) {
     Datei("werte.csv", "0;1\n1,5;2\n3 ; 4\n");
-    ASSERT_TRUE(Lade("werte.csv"));
+    ASSERT_EQ(Lade("werte.csv"), Ladeausgang::Geladen);
     ASSERT_EQ(auswahl.Aufrufe.size(), 1u);
     EXPECT_EQ(auswahl.Aufrufe[0].Richtung, Dateirichtung::Oeffnen);
     EXPECT_EQ(auswahl.Aufrufe[0].Titel, "Tabelle laden");
@@ -99,21 +99,21 @@ TEST_F(TabelleLaden, FehlerMeldungenUndZustand) {
         wert->Definiert = true;
         wert->Gleichung = "Tabelle(Zeit)";
         Datei("t.csv", f.Inhalt);
-        EXPECT_FALSE(Lade("t.csv"));
+        EXPECT_EQ(Lade("t.csv"), Ladeausgang::Fehler);
         EXPECT_EQ(Texte(), f.Meldungen);
         EXPECT_FALSE(wert->Definiert);
         EXPECT_EQ(wert->Tabelle, nullptr);
         EXPECT_EQ(wert->Tabellenart, 0);
     }
     meldung.Eintraege.clear();
-    EXPECT_FALSE(Lade("fehlt.csv"));
+    EXPECT_EQ(Lade("fehlt.csv"), Ladeausgang::Fehler);
     EXPECT_EQ(Texte(), std::vector<std::string>{"Fehler beim Laden der Tabelle!"});
 }
 
 TEST_F(TabelleLaden, AbbrechenLaesstAllesWieEsWar) {
     wert->Gleichung = "3";
     wert->Definiert = true;
-    EXPECT_FALSE(LadeTabelle(*wert, auswahl, meldung));
+    EXPECT_EQ(LadeTabelle(*wert, auswahl, meldung), Ladeausgang::Abgebrochen);
     EXPECT_EQ(wert->Gleichung, "3");
     EXPECT_TRUE(wert->Definiert);
     EXPECT_TRUE(meldung.Eintraege.empty());
@@ -123,7 +123,7 @@ TEST_F(TabelleLaden, EingangGibtDenNamenInDerGleichung) {
     auto* menge = liste.Einfuegen(std::make_unique<ZustandObjekt>(10, 10, "Menge"));
     liste.Einfuegen(std::make_unique<WirkPfeilObjekt>(menge, wert));
     Datei("preis.csv", "0;1\n");
-    ASSERT_TRUE(Lade("preis.csv"));
+    ASSERT_EQ(Lade("preis.csv"), Ladeausgang::Geladen);
     EXPECT_EQ(wert->Gleichung, "Tabelle(Menge) {" + (ordner / "preis.csv").string() + "}");
 }
 
@@ -134,7 +134,7 @@ TEST_F(TabelleLaden, PfadKleinNurWoErDieselbeDateiNennt) {
     const fs::path klein = Datei("preis.csv", "5;5\n");
     EXPECT_EQ(Anzeigepfad(gross.string()), gross.string());
     EXPECT_EQ(Anzeigepfad(klein.string()), klein.string());
-    ASSERT_TRUE(Lade("Preis.CSV"));
+    ASSERT_EQ(Lade("Preis.CSV"), Ladeausgang::Geladen);
     EXPECT_EQ(wert->Gleichung, "Tabelle(Zeit) {" + gross.string() + "}");
     EXPECT_EQ(wert->Tabelle->Punkte[0].Y, 1.0);
 }

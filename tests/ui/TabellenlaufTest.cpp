@@ -53,7 +53,7 @@ struct Tabellenprobe {
         f.write("0;1\n1,5;2\n3 ; 4\n");
         f.close();
         p.dateien.Antworte({true, p.verzeichnis.path().toStdString(), "werte.csv"});
-        QVERIFY(LadeTabelle(*werte, p.dateien, p.meldung));
+        QCOMPARE(LadeTabelle(*werte, p.dateien, p.meldung), Ladeausgang::Geladen);
     }
     // Erwarteter Wert von "Kurve" zur Zeit t: zwischen den gezeichneten Punkten linear.
     double Kurve(double t) const {
