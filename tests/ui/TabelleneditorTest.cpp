@@ -6,11 +6,13 @@
 
 #include "editor/Tabellendatei.h"
 #include "editor/Tabellenladen.h"
+#include "editor/ui/QtTabellenwege.h"
 #include "editor/ui/TabellenGrafik.h"
 #include "editor/ui/Tabelleneditor.h"
 #include "equations/Uebersetzer.h"
 #include "model/ObjektListe.h"
 #include "model/Objekte.h"
+#include "platform/ui/Elementnummer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +85,7 @@ private slots:
     void AbbrechenAendertNichts();
     void VergebenerNameBleibtOffen();
     void GeladeneTabelle();
+    void WegeMeldenAenderungen();
 };
 
 void TabelleneditorTest::ElementeUndNeueTabelle() {
@@ -228,6 +231,40 @@ void TabelleneditorTest::GeladeneTabelle() {
     QCOMPARE(int(p.wert->Tabellenart), 1);
     QCOMPARE(p.wert->Tabelle->Punkte.size(), std::size_t(11));
     QCOMPARE(p.wert->Tabelle->Punkte[3].Y, 190.0);
+}
+
+// Editor mit OK und jedes Laden außer dem abgebrochenen melden eine Änderung.
+void TabelleneditorTest::WegeMeldenAenderungen() {
+    Editorprobe p;
+    AufzeichnendeDateiauswahl auswahl;
+    QtTabellenwege wege(p.objekte, p.sprache, p.meldung, auswahl, nullptr);
+    int aenderungen = 0;
+    wege.NachAenderung = [&] { ++aenderungen; };
+    const auto druecke = [](int id) {
+        WennModal([id](QWidget* w) {
+            QTest::mouseClick(qobject_cast<QPushButton*>(ElementMitNummer(*w, id)), Qt::LeftButton);
+        });
+    };
+    druecke(2);
+    wege.BearbeiteTabelle(*p.wert);
+    QCOMPARE(aenderungen, 0);
+    druecke(1);
+    wege.BearbeiteTabelle(*p.wert);
+    QCOMPARE(aenderungen, 1);
+    QCOMPARE(p.wert->Gleichung, std::string("Tabelle(Zeit)"));
+
+    wege.LadeTabelle(*p.wert); // abgebrochen
+    QCOMPARE(aenderungen, 1);
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath(QStringLiteral("t.csv")));
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write("1;1\n0;1\n");
+    datei.close();
+    auswahl.Antworte({true, ordner.path().toStdString(), "t.csv"});
+    wege.LadeTabelle(*p.wert);
+    QCOMPARE(aenderungen, 2);
+    QVERIFY(!p.wert->Definiert);
+    QCOMPARE(p.meldung.Eintraege.back().Text, std::string("Fehler beim Laden der Tabelle!"));
 }
 
 QTEST_MAIN(TabelleneditorTest)
