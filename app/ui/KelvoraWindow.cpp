@@ -194,12 +194,6 @@ Tabellenziel* KelvoraWindow::AktuelleTabelle() {
     return dynamic_cast<Tabellenziel*>(tabelle_.data());
 }
 
-QString KelvoraWindow::Ausgabetitel(const char* vorsatz) {
-    std::string& name = sitzung_.Datei().Dateiname;
-    KleinAZ(name);
-    return QString::fromUtf8(vorsatz) + QString::fromStdString(name);
-}
-
 void KelvoraWindow::ZeigeAusgabefenster(QMdiSubWindow* fenster) {
     bereich_->addSubWindow(fenster);
     NeuesKindfenster(fenster);

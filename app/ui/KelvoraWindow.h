@@ -84,7 +84,6 @@ private:
     // Wertetabelle (nach dem Tabellendialog) und Gleichungsfenster.
     void OeffneTabelle();
     void OeffneGleichungen();
-    QString Ausgabetitel(const char* vorsatz);
 
     Einstellungen& einst_;
     Sitzung& sitzung_;
