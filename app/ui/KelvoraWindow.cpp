@@ -3,6 +3,7 @@
 #include "app/Befehle.h"
 #include "app/Einstellungen.h"
 #include "app/Schnellleiste.h"
+#include "app/ui/QtDrucker.h"
 #include "app/ui/Startbild.h"
 #include "app/ui/StatusWindow.h"
 #include "app/ui/XSpeedBar.h"
@@ -61,6 +62,7 @@ KelvoraWindow::KelvoraWindow(Einstellungen& einstellungen, Sitzung& sitzung, Mel
     bereich_->installEventFilter(this);
     bereich_->viewport()->installEventFilter(this);
 
+    drucker_ = std::make_unique<QtDrucker>(this, meldung_, sitzung_.Auswahl());
     BaueMenue();
     BaueTastenkuerzel();
     move(5, 5);
@@ -111,8 +113,12 @@ void KelvoraWindow::LadeBeimStart(const std::string& dateiname) {
 
 void KelvoraWindow::FuehreAus(int id) {
     if (!IstRahmenbefehl(id)) {
-        // Drucken und Kopieren gehören dem aktiven Kindfenster.
-        if (auto* ziel = dynamic_cast<Befehlsziel*>(bereich_->activeSubWindow())) ziel->Befehl(id);
+        // Drucken und Kopieren gehören dem aktiven Kindfenster; gedruckt wird auf
+        // dem Drucker des Rahmens.
+        if (auto* ziel = dynamic_cast<Befehlsziel*>(bereich_->activeSubWindow())) {
+            ziel->Druckausgabe = drucker_.get();
+            ziel->Befehl(id);
+        }
         return;
     }
     namespace b = befehl;
@@ -128,6 +134,9 @@ void KelvoraWindow::FuehreAus(int id) {
         break;
     case b::SpeichernUnter:
         sitzung_.SpeichernUnter();
+        break;
+    case b::Druckerinstallation:
+        drucker_->Einrichten();
         break;
     case b::Beenden:
         close();
@@ -168,7 +177,7 @@ void KelvoraWindow::FuehreAus(int id) {
         OeffneGleichungen();
         break;
     default:
-        // Drucker, Hilfe, Info, Modellinformation und Optionen kommen mit ihren Fenstern.
+        // Hilfe, Info, Modellinformation und Optionen kommen mit ihren Fenstern.
         break;
     }
 }

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 struct Einstellungen;
@@ -18,6 +19,7 @@ class ModellEditor;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QtDrucker;
 class StatusWindow;
 class XSpeedBar;
 
@@ -40,6 +42,8 @@ public:
     QMdiArea* Arbeitsbereich() const { return bereich_; }
     XSpeedBar* Schnellleiste() const { return leiste_; }
     StatusWindow* Statuszeile() const { return status_; } // nullptr ohne Statuszeile
+    // Der Drucker des Rahmens; er gilt für alle Druckbefehle.
+    QtDrucker& Druckerobjekt() const { return *drucker_; }
     QMenu* Fenstermenue() const { return fenstermenue_; }
     // Der Menüpunkt eines Befehls.
     QAction* Menuepunkt(int id) const;
@@ -96,6 +100,7 @@ private:
     StatusWindow* status_ = nullptr;
     ModellEditor* editor_ = nullptr;
     QMenu* fenstermenue_ = nullptr;
+    std::unique_ptr<QtDrucker> drucker_;
     std::map<int, QAction*> menuepunkte_;
     std::vector<QAction*> fensterliste_;
     // Die jüngsten Ausgabefenster; nur sie bekommen die Ergebnisse späterer Läufe.
