@@ -3,12 +3,14 @@
 #include "app/Befehle.h"
 #include "app/Einstellungen.h"
 #include "app/Schnellleiste.h"
+#include "app/ui/Berichtsfenster.h"
 #include "app/ui/QtDrucker.h"
 #include "app/ui/Startbild.h"
 #include "app/ui/StatusWindow.h"
 #include "app/ui/XSpeedBar.h"
 #include "editor/ui/ModellEditor.h"
 #include "editor/ui/ModellWindow.h"
+#include "exchange/Xmile.h"
 #include "output/Laufausgaben.h"
 #include "output/ui/AusgabeDialog.h"
 #include "output/ui/PhasenDialog.h"
@@ -106,8 +108,16 @@ void KelvoraWindow::VergissAusgabefenster() {
     tabelle_.clear();
 }
 
+void KelvoraWindow::ZeigeBericht(const std::string& titel, const std::string& text) {
+    NeuesKindfenster(ZeigeBerichtsfenster(*bereich_, QString::fromStdString(titel),
+                                          QString::fromStdString(text)));
+}
+
 void KelvoraWindow::LadeBeimStart(const std::string& dateiname) {
-    sitzung_.LadeModell(dateiname);
+    if (IstXmileDatei(dateiname))
+        sitzung_.LadeXmile(dateiname);
+    else
+        sitzung_.LadeModell(dateiname);
     editor_->ZeichneNeu();
 }
 
@@ -176,8 +186,14 @@ void KelvoraWindow::FuehreAus(int id) {
     case b::Gleichungen:
         OeffneGleichungen();
         break;
+    case b::Index:
+        ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::Inhalt));
+        break;
+    case b::HilfeVerwenden:
+        ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::HilfeVerwenden));
+        break;
     default:
-        // Hilfe, Info, Modellinformation und Optionen kommen mit ihren Fenstern.
+        // Info, Modellinformation und Optionen kommen mit ihren Fenstern.
         break;
     }
 }
@@ -201,6 +217,13 @@ Diagrammziel* KelvoraWindow::AktuellesPhasendiagramm() {
 
 Tabellenziel* KelvoraWindow::AktuelleTabelle() {
     return dynamic_cast<Tabellenziel*>(tabelle_.data());
+}
+
+QString KelvoraWindow::Ausgabetitel(const char* vorsatz) {
+    // Der Dateiname wird dabei selbst klein geschrieben (nur A bis Z).
+    std::string& name = sitzung_.Datei().Dateiname;
+    KleinAZ(name);
+    return QString::fromUtf8(vorsatz) + QString::fromStdString(name);
 }
 
 void KelvoraWindow::ZeigeAusgabefenster(QMdiSubWindow* fenster) {
@@ -279,6 +302,7 @@ void KelvoraWindow::closeEvent(QCloseEvent* ereignis) {
         }
     }
     SchreibeEinstellungen(einst_, einstellungsdatei_);
+    if (hilfe_) hilfe_->close();
     ereignis->accept();
 }
 

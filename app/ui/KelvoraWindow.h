@@ -4,6 +4,7 @@
 
 #include "app/Sitzung.h"
 #include "app/Statushilfe.h"
+#include "app/ui/Hilfefenster.h"
 #include "output/Ausgabefenster.h"
 
 #include <QMainWindow>
@@ -66,6 +67,7 @@ private:
     void SetzeEditorTitel(const std::string& titel) override;
     void ZeichneEditorNeu() override;
     void VergissAusgabefenster() override;
+    void ZeigeBericht(const std::string& titel, const std::string& text) override;
 
     // Ausgabefenster für den Lauf: die jüngsten, solange sie offen sind.
     Diagrammziel* AktuellesZeitdiagramm() override;
@@ -107,4 +109,6 @@ private:
     QPointer<QMdiSubWindow> zeitdiagramm_;
     QPointer<QMdiSubWindow> phasendiagramm_;
     QPointer<QMdiSubWindow> tabelle_;
+    // Das eine Hilfefenster; es schließt mit dem Rahmen.
+    QPointer<Hilfefenster> hilfe_;
 };
