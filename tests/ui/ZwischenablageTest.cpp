@@ -19,18 +19,6 @@ QImage Ablagebild() {
     return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
 }
 
-// Linke obere Ecke aller blauen Pixel (Zustandskasten), sonst (-1, -1).
-QPoint ErstesBlau(const QImage& bild) {
-    QPoint ecke(-1, -1);
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (bild.pixelColor(x, y) == QColor(0, 0, 255)) {
-                if (ecke.x() < 0 || x < ecke.x()) ecke.setX(x);
-                if (ecke.y() < 0 || y < ecke.y()) ecke.setY(y);
-            }
-    return ecke;
-}
-
 } // namespace
 
 class ZwischenablageTest : public QObject {
