@@ -2,8 +2,13 @@
 
 #include "app/Befehle.h"
 #include "app/Einstellungen.h"
+#include "app/Infobox.h"
 #include "app/Schnellleiste.h"
+#include "app/ui/AboutDialog.h"
 #include "app/ui/Berichtsfenster.h"
+#include "app/ui/Fensteranordnung.h"
+#include "app/ui/ModellInfoDialog.h"
+#include "app/ui/OptionenDialog.h"
 #include "app/ui/QtDrucker.h"
 #include "app/ui/Startbild.h"
 #include "app/ui/StatusWindow.h"
@@ -18,6 +23,7 @@
 #include "platform/Zeichensatz.h"
 #include "platform/Zeitstempel.h"
 #include "platform/ui/Befehlsziel.h"
+#include "platform/ui/Fensterrand.h"
 #include "platform/ui/QtWartecursor.h"
 #include "simulation/Simulation.h"
 #include "simulation/ui/NumerikDialog.h"
@@ -68,7 +74,7 @@ KelvoraWindow::KelvoraWindow(Einstellungen& einstellungen, Sitzung& sitzung, Mel
     BaueMenue();
     BaueTastenkuerzel();
     move(5, 5);
-    resize(630, 460);
+    SetzeAussenmass(*this, QSize(630, 460)); // samt Rahmen und Titelleiste
 
     editor_ = new ModellEditor(einst_.Editor, sitzung_.Aktuell());
     bereich_->addSubWindow(editor_);
@@ -159,11 +165,27 @@ void KelvoraWindow::FuehreAus(int id) {
         dialog.exec();
         break;
     }
+    case b::ModellInformation: {
+        ModellInfoDialog dialog(sitzung_.Aktuell().Numerik.ModellInfo, sitzung_.Datei(), meldung_,
+                                this);
+        dialog.exec();
+        break;
+    }
     case b::NeuZeichnen:
         editor_->ZeichneNeu();
         break;
+    case b::Optionen: {
+        OptionenDialog dialog(einst_, this);
+        dialog.exec();
+        break;
+    }
+    case b::Info: {
+        AboutDialog dialog(AboutDialog::Messe(), this);
+        dialog.exec();
+        break;
+    }
     case b::Nebeneinander:
-        bereich_->tileSubWindows();
+        OrdneNebeneinander(*bereich_);
         break;
     case b::Ueberlappend:
         bereich_->cascadeSubWindows();
@@ -193,7 +215,6 @@ void KelvoraWindow::FuehreAus(int id) {
         ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::HilfeVerwenden));
         break;
     default:
-        // Info, Modellinformation und Optionen kommen mit ihren Fenstern.
         break;
     }
 }
@@ -270,16 +291,7 @@ void KelvoraWindow::AlleSchliessen() {
 }
 
 void KelvoraWindow::OrdneSymboleAn() {
-    // Symbole (minimierte Kindfenster) in einer Reihe am unteren Rand.
-    int x = 0;
-    const int unten = bereich_->viewport()->height();
-    for (QMdiSubWindow* fenster : bereich_->subWindowList()) {
-        if (!fenster->isMinimized()) continue;
-        const QSize s = fenster->size();
-        if (x > 0 && x + s.width() > bereich_->viewport()->width()) x = 0;
-        fenster->move(x, unten - s.height());
-        x += s.width();
-    }
+    OrdneSymbole(*bereich_);
 }
 
 bool KelvoraWindow::KindMaximiert() const {
