@@ -9,6 +9,7 @@
 #include "app/ui/Fensteranordnung.h"
 #include "app/ui/ModellInfoDialog.h"
 #include "app/ui/OptionenDialog.h"
+#include "app/ui/QtDrucker.h"
 #include "app/ui/Startbild.h"
 #include "app/ui/StatusWindow.h"
 #include "app/ui/XSpeedBar.h"
@@ -69,6 +70,7 @@ KelvoraWindow::KelvoraWindow(Einstellungen& einstellungen, Sitzung& sitzung, Mel
     bereich_->installEventFilter(this);
     bereich_->viewport()->installEventFilter(this);
 
+    drucker_ = std::make_unique<QtDrucker>(this, meldung_, sitzung_.Auswahl());
     BaueMenue();
     BaueTastenkuerzel();
     move(5, 5);
@@ -127,8 +129,12 @@ void KelvoraWindow::LadeBeimStart(const std::string& dateiname) {
 
 void KelvoraWindow::FuehreAus(int id) {
     if (!IstRahmenbefehl(id)) {
-        // Drucken und Kopieren gehören dem aktiven Kindfenster.
-        if (auto* ziel = dynamic_cast<Befehlsziel*>(bereich_->activeSubWindow())) ziel->Befehl(id);
+        // Drucken und Kopieren gehören dem aktiven Kindfenster; gedruckt wird auf
+        // dem Drucker des Rahmens.
+        if (auto* ziel = dynamic_cast<Befehlsziel*>(bereich_->activeSubWindow())) {
+            ziel->Druckausgabe = drucker_.get();
+            ziel->Befehl(id);
+        }
         return;
     }
     namespace b = befehl;
@@ -144,6 +150,9 @@ void KelvoraWindow::FuehreAus(int id) {
         break;
     case b::SpeichernUnter:
         sitzung_.SpeichernUnter();
+        break;
+    case b::Druckerinstallation:
+        drucker_->Einrichten();
         break;
     case b::Beenden:
         close();
@@ -206,7 +215,6 @@ void KelvoraWindow::FuehreAus(int id) {
         ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::HilfeVerwenden));
         break;
     default:
-        // Die Druckereinrichtung kommt mit dem Drucken.
         break;
     }
 }
