@@ -83,6 +83,7 @@ private slots:
     void BereichsfelderFuellenListen();
     void PunkteZiehenUndOk();
     void AbbrechenAendertNichts();
+    void OkOhneEingabeBehaeltDieTabelle();
     void VergebenerNameBleibtOffen();
     void GeladeneTabelle();
     void WegeMeldenAenderungen();
@@ -197,6 +198,23 @@ void TabelleneditorTest::AbbrechenAendertNichts() {
     QCOMPARE(p.wert->Name, std::string("Preis"));
     QCOMPARE(int(p.wert->Tabellenart), 0);
     QVERIFY(!p.wert->Tabelle);
+}
+
+// Die Felder zeigen zwei Nachkommastellen; die Bereiche selbst bleiben genau,
+// bis der Benutzer ein Feld ändert.
+void TabelleneditorTest::OkOhneEingabeBehaeltDieTabelle() {
+    Editorprobe p;
+    p.wert->YMin = 0.0;
+    p.wert->YMax = 0.004;
+    p.wert->Tabellenart = 1;
+    p.wert->Tabelle = std::make_unique<PunktListe>();
+    for (int i = 0; i <= 10; ++i) p.wert->Tabelle->Anhaengen({double(i), 0.0004 * i});
+    p.Oeffne();
+    QCOMPARE(p.Feld(103)->text(), QStringLiteral("0.00"));
+    p.Klicke(1);
+    QCOMPARE(p.wert->YMax, 0.004);
+    for (int i = 0; i <= 10; ++i)
+        QVERIFY(qAbs(p.wert->Tabelle->Punkte[std::size_t(i)].Y - 0.0004 * i) < 1e-15);
 }
 
 void TabelleneditorTest::VergebenerNameBleibtOffen() {
