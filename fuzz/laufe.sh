@@ -40,6 +40,7 @@ case "$ziel" in
   gleichungen) muster='*.txt' ;;
   xmile) muster='*.xmile' ;;
   profildatei) muster='*.ini' ;;
+  tabellendatei) muster='*.csv' ;;
   *) muster='*' ;;
 esac
 for q in "${quellen[@]}"; do

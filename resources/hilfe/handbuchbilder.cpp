@@ -1,7 +1,7 @@
 // Erzeugt die Bilder des Handbuchs aus dem echten Programm: Rahmenfenster,
 // Schnellleiste, das Kaffeemodell in vier Schritten im Modell-Editor, den
-// Numerikdialog und ein Beispielmodell. Fenster, die es noch nicht gibt, bekommen
-// ein deutlich beschriftetes Platzhalterbild (platzhalter_*.png).
+// Numerikdialog, den Tabelleneditor und ein Beispielmodell. Fenster, die es noch nicht gibt,
+// bekommen ein deutlich beschriftetes Platzhalterbild (platzhalter_*.png).
 //
 //   handbuchbilder ZIELORDNER [QUELLORDNER]
 //
@@ -14,6 +14,8 @@
 #include "app/ui/Ressourcen.h"
 #include "app/ui/XSpeedBar.h"
 #include "editor/ui/ModellEditor.h"
+#include "editor/ui/Tabelleneditor.h"
+#include "model/Objekte.h"
 #include "platform/Dateiauswahl.h"
 #include "platform/Meldung.h"
 #include "platform/ui/QtDeutsch.h"
@@ -115,6 +117,25 @@ int main(int argc, char** argv) {
         dialog.reject();
     }
 
+    {
+        // Die Nachfrage fällt mit dem Preis: eine gezeichnete Kurve.
+        ObjektListe objekte;
+        auto* preis = objekte.Einfuegen(std::make_unique<WertObjekt>(50, 50, "Preis"));
+        auto* nachfrage = objekte.Einfuegen(std::make_unique<WertObjekt>(150, 50, "Nachfrage"));
+        objekte.Einfuegen(std::make_unique<WirkPfeilObjekt>(preis, nachfrage));
+        nachfrage->XMax = 20.0;
+        nachfrage->YMax = 100.0;
+        nachfrage->Tabellenart = 1;
+        nachfrage->Tabelle = std::make_unique<PunktListe>();
+        const double y[] = {100, 96, 88, 75, 58, 42, 30, 22, 17, 14, 12};
+        for (int i = 0; i < 11; ++i) nachfrage->Tabelle->Anhaengen({2.0 * i, y[i]});
+        Tabelleneditor dialog(*nachfrage, objekte, sitzung.Sprache(), meldung, &rahmen);
+        dialog.show();
+        Warte();
+        Speichere(dialog.grab(), "tabelleneditor.png");
+        dialog.reject();
+    }
+
     // Aus dem Ordner der Beispiele geladen, damit der Titel nur den Dateinamen zeigt.
     const QString beispiel = QStringLiteral("raeuber_beute.dyn");
     QDir::setCurrent(quellen + QStringLiteral("/examples"));
@@ -132,7 +153,6 @@ int main(int argc, char** argv) {
     Platzhalter("platzhalter_zustanddialog.png", QStringLiteral("der Dialog „Zustand“"),
                 {380, 230});
     Platzhalter("platzhalter_wertdialog.png", QStringLiteral("der Objektdialog"), {380, 300});
-    Platzhalter("platzhalter_tabelleneditor.png", QStringLiteral("der Tabelleneditor"), {480, 300});
     Platzhalter("platzhalter_ausgabedialog.png", QStringLiteral("der Dialog „Zeitdiagramm“"),
                 {400, 280});
     Platzhalter("platzhalter_zeitdiagramm.png", QStringLiteral("ein Zeitdiagramm nach dem Lauf"),
