@@ -4,6 +4,8 @@
 // Speichern unter sind ihre Operationen; die Fenster bekommen Verweise und
 // erfahren über Modellanzeige, was sich an ihnen ändert.
 
+#include "editor/Editortitel.h"
+#include "editor/Modellbearbeitung.h"
 #include "equations/Uebersetzer.h"
 #include "model/Dateizustand.h"
 #include "model/Modell.h"
@@ -24,7 +26,6 @@ public:
     virtual void VergissAusgabefenster() = 0;
 };
 
-inline constexpr const char* EditorTitelNeu = "Modell-Editor  -neu-";
 // "Modell-Editor - " und der (klein geschriebene) Dateiname.
 std::string EditorTitel(const std::string& dateiname);
 
@@ -39,6 +40,8 @@ public:
     Modell& Aktuell() { return modell_; }
     Uebersetzer& Sprache() { return sprache_; }
     Dateizustand& Datei() { return datei_; }
+    // Jede Änderung des Modells im Editor geht hierüber.
+    Modellbearbeitung& Bearbeitung() { return bearbeitung_; }
 
     // nullptr: keine Anzeige (die Befehle ändern dann nur Modell und Zustand).
     void SetzeAnzeige(Modellanzeige* anzeige);
@@ -63,4 +66,5 @@ private:
     Modell modell_;
     Uebersetzer sprache_;
     Dateizustand datei_;
+    Modellbearbeitung bearbeitung_;
 };

@@ -1,5 +1,6 @@
 #include "editor/ui/ModellEditor.h"
 
+#include "editor/Editortitel.h"
 #include "editor/ui/ModellWindow.h"
 #include "editor/ui/Werkzeugleiste.h"
 #include "platform/Befehlsnummern.h"
@@ -11,10 +12,12 @@
 #include <QMenu>
 #include <QResizeEvent>
 
-ModellEditor::ModellEditor(Editorzustand& zustand, const Modell& modell, QWidget* eltern)
+ModellEditor::ModellEditor(Editorzustand& zustand, Modellbearbeitung& bearbeitung,
+                           Uebersetzer& sprache, Dateizustand& datei, Meldung& meldung,
+                           QWidget* eltern)
     : QMdiSubWindow(eltern) {
     setObjectName(QStringLiteral("ModellEditor"));
-    setWindowTitle(QString::fromUtf8(EditorTitelAmAnfang));
+    setWindowTitle(QString::fromUtf8(EditorTitelNeu));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/EditorIcon.xpm")));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -37,7 +40,7 @@ ModellEditor::ModellEditor(Editorzustand& zustand, const Modell& modell, QWidget
     flaeche_->installEventFilter(this);
 
     werkzeuge_ = new Werkzeugleiste(zustand, flaeche_);
-    zeichenbereich_ = new ModellWindow(zustand, modell, flaeche_);
+    zeichenbereich_ = new ModellWindow(zustand, bearbeitung, sprache, datei, meldung, flaeche_);
     OrdneAn();
     werkzeuge_->show();
     zeichenbereich_->show();
@@ -48,9 +51,14 @@ bool ModellEditor::Befehl(int) {
 }
 
 void ModellEditor::ZeichneNeu() {
+    zeichenbereich_->BrichZugAb();
     flaeche_->update();
     werkzeuge_->update();
     zeichenbereich_->viewport()->update();
+}
+
+void ModellEditor::SetzeTabellenwege(Tabellenwege* wege) {
+    zeichenbereich_->Dialoge().SetzeTabellenwege(wege);
 }
 
 void ModellEditor::OrdneAn() {
