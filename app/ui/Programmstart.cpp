@@ -10,8 +10,9 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QTimer>
 
-int StarteKelvora(int argc, char** argv) {
+int StarteKelvora(int argc, char** argv, const Startskript& nachDemStart) {
     QApplication programm(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
     LadeKelvoraRessourcen();
@@ -38,5 +39,7 @@ int StarteKelvora(int argc, char** argv) {
     const QStringList argumente = QApplication::arguments();
     if (argumente.size() > 1) rahmen.LadeBeimStart(argumente.at(1).toStdString());
     if (einstellungen.Vollbild) rahmen.showMaximized();
+    if (nachDemStart)
+        QTimer::singleShot(0, &rahmen, [&] { nachDemStart(rahmen, sitzung); });
     return QApplication::exec();
 }
