@@ -2,8 +2,6 @@
 
 #include "platform/Zeichensatz.h"
 
-#include <charconv>
-
 namespace {
 
 // Namen aus fremden Dateien dürfen das Format nicht zerbrechen.
@@ -53,12 +51,6 @@ bool WaehleSpalten(const ObjektListe& objekte, const std::vector<std::string>& n
     return true;
 }
 
-void HaengeZahlAn(std::string& text, double x) {
-    char puffer[32];
-    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, x);
-    text.append(puffer, ergebnis.ptr);
-}
-
 void CsvAusgabe::AusgabenBeschriften(const Laufstand&) {
     Zeile = "Zeit";
     for (const SimuObjekt* o : Spalten) {
@@ -72,10 +64,10 @@ void CsvAusgabe::AusgabenBeschriften(const Laufstand&) {
 void CsvAusgabe::SchrittAusgeben(const Laufstand& lauf, std::int32_t k) {
     if (k % lauf.U != 0) return;
     Zeile.clear();
-    HaengeZahlAn(Zeile, lauf.Zeit);
+    HaengeZahlAn(Zeile, lauf.Zeit, Form);
     for (const SimuObjekt* o : Spalten) {
         Zeile += ';';
-        HaengeZahlAn(Zeile, o->Wert);
+        HaengeZahlAn(Zeile, o->Wert, Form);
     }
     Zeile += '\n';
     Aus.write(Zeile.data(), static_cast<std::streamsize>(Zeile.size()));

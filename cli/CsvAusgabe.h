@@ -1,9 +1,9 @@
 #pragma once
 // Die Ausgabe von kelvora-sim: jeder gespeicherte Schritt (k durch U teilbar) als
 // CSV-Zeile "Zeit;Wert;…", sofort geschrieben, damit der Speicher bei beliebig
-// vielen Schritten gleich bleibt. Zahlen in der kürzesten Form, die wieder genau
-// dieselbe Zahl ergibt, mit "." als Dezimalpunkt.
+// vielen Schritten gleich bleibt. Zahlen in der gewählten Zahlform.
 
+#include "cli/Zahlform.h"
 #include "model/ObjektListe.h"
 #include "simulation/Ausgaben.h"
 
@@ -20,13 +20,10 @@ std::vector<const SimuObjekt*> AlleSpalten(const ObjektListe& objekte);
 bool WaehleSpalten(const ObjektListe& objekte, const std::vector<std::string>& namen,
                    std::vector<const SimuObjekt*>& spalten, std::string& unbekannt);
 
-// x in der kürzesten Form, die beim Lesen wieder x ergibt ("." als Dezimalpunkt).
-void HaengeZahlAn(std::string& text, double x);
-
 class CsvAusgabe : public Ausgaben {
 public:
-    CsvAusgabe(std::ostream& aus, std::vector<const SimuObjekt*> spalten)
-        : Aus(aus), Spalten(std::move(spalten)) {}
+    CsvAusgabe(std::ostream& aus, std::vector<const SimuObjekt*> spalten, Zahlform form)
+        : Aus(aus), Spalten(std::move(spalten)), Form(form) {}
 
     void AusgabenVorbereiten(const Laufstand&) override {}
     void AusgabenBeschriften(const Laufstand& lauf) override;
@@ -37,5 +34,6 @@ public:
 private:
     std::ostream& Aus;
     std::vector<const SimuObjekt*> Spalten;
+    Zahlform Form;
     std::string Zeile; // wird je Schritt wiederverwendet
 };

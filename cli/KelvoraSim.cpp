@@ -1,54 +1,54 @@
 #include "cli/KelvoraSim.h"
 
 #include "cli/CsvAusgabe.h"
+#include "cli/Dateiausgabe.h"
+#include "cli/Dateigrund.h"
 #include "cli/KonsolenMeldung.h"
 #include "cli/Optionen.h"
 #include "equations/Uebersetzer.h"
 #include "model/Modelldatei.h"
+#include "platform/Version.h"
 #include "platform/Wartecursor.h"
 #include "simulation/Numerikpruefung.h"
 #include "simulation/Simulation.h"
 
-#include <fstream>
-
-const char* const KelvoraSimHilfe =
-    "Aufruf: kelvora-sim [Optionen] MODELL.dyn\n"
-    "\n"
-    "Rechnet ein Kelvora-Modell ohne Fenster und schreibt die gespeicherten Schritte\n"
-    "als CSV auf die Standardausgabe: eine Kopfzeile \"Zeit;\" mit den Namen der\n"
-    "Zustände, dann der Hilfsgrößen und Flüsse, danach eine Zeile je gespeichertem\n"
-    "Schritt. Trennzeichen \";\", Dezimalpunkt \".\", Zahlen so kurz wie möglich und\n"
-    "doch genau.\n"
-    "\n"
-    "Optionen:\n"
-    "  --methode euler|runge-kutta  Rechenverfahren statt des gespeicherten\n"
-    "  --startzeit ZAHL             Startzeit\n"
-    "  --endzeit ZAHL               Endzeit\n"
-    "  --dt ZAHL                    Zeitintervall dt\n"
-    "  --speicherintervall ZAHL     Speicherintervall\n"
-    "                               (geprüft wie im Numerikdialog; was fehlt,\n"
-    "                               kommt aus der Modelldatei)\n"
-    "  --spalten NAME,NAME          nur diese Größen, in dieser Reihenfolge\n"
-    "  -o DATEI                     in DATEI statt auf die Standardausgabe schreiben\n"
-    "  --saat N                     Zufallszahlen (NOISE, ZUFALL) ab N, für\n"
-    "                               wiederholbare Läufe; sonst aus der Uhrzeit\n"
-    "  --konvertiere ZIEL.dyn       Modell lesen und im aktuellen Format nach\n"
-    "                               ZIEL.dyn schreiben, ohne Lauf\n"
-    "  --hilfe                      diese Hilfe\n"
-    "\n"
-    "Meldungen erscheinen als \"Titel: Text\" auf der Standardfehlerausgabe.\n"
-    "Rückgabewert: 0 Lauf vollständig, 1 Modell oder Lauf fehlerhaft (die Zeilen\n"
-    "vor dem fehlerhaften Schritt sind geschrieben), 2 Datei nicht les- oder\n"
-    "schreibbar oder falscher Aufruf.\n";
+#include <ostream>
 
 namespace {
 
 constexpr const char* Programm = "kelvora-sim";
 
+const char* const Beschreibung =
+    "Aufruf: kelvora-sim [Optionen] MODELL.dyn\n"
+    "\n"
+    "Rechnet ein Kelvora-Modell ohne Fenster und schreibt die gespeicherten Schritte\n"
+    "als CSV auf die Standardausgabe: eine Kopfzeile \"Zeit;\" mit den Namen der\n"
+    "Zustände, dann der Hilfsgrößen und Flüsse, danach eine Zeile je gespeichertem\n"
+    "Schritt. Trennzeichen \";\", Dezimalpunkt \".\".\n"
+    "\n"
+    "Zahlen: auf 12 gültige Stellen gerundet, so genau, wie das Modell rechnet, und\n"
+    "ohne Nullen am Ende (0.025, 0.5, 147.595554121); unter 0.0001 und ab 1e+12 mit\n"
+    "Exponent (2.5e-05, 1.7e+38). Mit --exakt die kürzeste Form, die beim Lesen genau\n"
+    "dasselbe double ergibt, für Vergleiche Bit für Bit (0.025000000000000005).\n"
+    "\n";
+
+const char* const Schluss =
+    "\n"
+    "Meldungen erscheinen als \"Titel: Text\" auf der Standardfehlerausgabe; lässt\n"
+    "sich eine Datei nicht lesen oder schreiben, nennt die Zeile danach den Grund.\n"
+    "Rückgabewert: 0 Lauf vollständig, 1 Modell oder Lauf fehlerhaft (die Zeilen\n"
+    "vor dem fehlerhaften Schritt sind geschrieben), 2 Datei nicht les- oder\n"
+    "schreibbar oder falscher Aufruf.\n";
+
 int Aufruffehler(std::ostream& fehler, const std::string& grund) {
     fehler << Programm << ": " << grund << '\n'
            << "Aufruf: kelvora-sim [Optionen] MODELL.dyn (--hilfe zeigt alle Optionen)\n";
     return SimAufruffehler;
+}
+
+// Die Zeile mit dem Grund eines Dateifehlers, nach der Meldung des Programms.
+void MeldeGrund(std::ostream& fehler, const std::string& datei, const std::string& grund) {
+    fehler << Programm << ": " << datei << ": " << grund << '\n';
 }
 
 // Die gegebenen Numerik-Optionen, mit den gespeicherten Werten ergänzt, nach den
@@ -78,29 +78,34 @@ int Rechne(const SimOptionen& optionen, Modell& modell, Meldung& meldung, std::o
         if (!WaehleSpalten(modell.Objekte, *optionen.Spalten, spalten, unbekannt))
             return Aufruffehler(fehler, "Unbekannter Name in --spalten: " + unbekannt);
     }
-    std::ofstream datei;
+    Dateiausgabe datei;
+    std::ostream dateistrom(&datei);
     std::ostream* aus = &standardAus;
     if (optionen.Ausgabedatei) {
-        datei.open(*optionen.Ausgabedatei, std::ios::binary | std::ios::trunc);
-        if (!datei) {
+        if (!datei.Oeffne(*optionen.Ausgabedatei)) {
             fehler << Programm
                    << ": Ausgabedatei lässt sich nicht anlegen: " << *optionen.Ausgabedatei << '\n';
+            MeldeGrund(fehler, *optionen.Ausgabedatei,
+                       Systemgrund(datei.Systemfehler(), Dateizugriff::Schreiben));
             return SimAufruffehler;
         }
-        aus = &datei;
+        aus = &dateistrom;
     }
 
     Uebersetzer uebersetzer(meldung);
     uebersetzer.LerneFunktionen();
     if (optionen.Saat) uebersetzer.SetzeZufallssaat(*optionen.Saat);
-    CsvAusgabe csv(*aus, std::move(spalten));
+    CsvAusgabe csv(*aus, std::move(spalten), optionen.Exakt ? Zahlform::Exakt : Zahlform::Gerundet);
     OhneWartecursor cursor;
     const Laufergebnis ergebnis = Simuliere(modell, uebersetzer, meldung, csv, cursor);
 
     aus->flush();
-    if (datei.is_open()) datei.close();
-    if (!*aus || (optionen.Ausgabedatei && datei.fail())) {
+    const bool geschlossen = datei.Schliesse();
+    if (!*aus || !geschlossen) {
         fehler << Programm << ": Fehler beim Schreiben der Ausgabe.\n";
+        if (optionen.Ausgabedatei)
+            MeldeGrund(fehler, *optionen.Ausgabedatei,
+                       Systemgrund(datei.Systemfehler(), Dateizugriff::Schreiben));
         return SimAufruffehler;
     }
     return ergebnis == Laufergebnis::Abgeschlossen ? SimErfolg : SimLauffehler;
@@ -108,28 +113,38 @@ int Rechne(const SimOptionen& optionen, Modell& modell, Meldung& meldung, std::o
 
 } // namespace
 
+std::string KelvoraSimHilfe() {
+    return Beschreibung + OptionenHilfe() + Schluss;
+}
+
 int KelvoraSim(std::span<const std::string> argumente, std::ostream& aus, std::ostream& fehler) {
     SimOptionen optionen;
     std::string grund;
     if (!LiesOptionen(argumente, optionen, grund)) return Aufruffehler(fehler, grund);
-    if (optionen.Hilfe) {
-        aus << KelvoraSimHilfe;
+    if (optionen.Hilfe || optionen.Version) {
+        if (optionen.Hilfe)
+            aus << KelvoraSimHilfe();
+        else
+            aus << Programm << " (Kelvora) " << KelvoraVersion << '\n';
         aus.flush();
         return SimErfolg;
     }
     KonsolenMeldung konsole(fehler);
     Meldung& meldung = konsole;
     Modell modell;
-    const int status = LiesModell(optionen.Modelldatei, modell);
+    Dateibericht bericht;
+    const int status = LiesModell(optionen.Modelldatei, modell, bericht);
     if (status != StromOk) {
         MeldeLesestatus(meldung, status);
+        MeldeGrund(fehler, optionen.Modelldatei, Lesegrund(status, bericht));
         return SimAufruffehler;
     }
     if (optionen.KonvertiereNach) {
         const int geschrieben =
-            SchreibeModell(*optionen.KonvertiereNach, modell.Objekte, modell.Numerik);
+            SchreibeModell(*optionen.KonvertiereNach, modell.Objekte, modell.Numerik, bericht);
         if (geschrieben != StromOk) {
             MeldeSchreibstatus(meldung, geschrieben);
+            MeldeGrund(fehler, *optionen.KonvertiereNach, Schreibgrund(geschrieben, bericht));
             return SimAufruffehler;
         }
         return SimErfolg;

@@ -11,7 +11,8 @@ inline constexpr int SimErfolg = 0;       // Lauf vollständig (oder konvertiert
 inline constexpr int SimLauffehler = 1;   // Modell oder Lauf fehlerhaft
 inline constexpr int SimAufruffehler = 2; // Datei nicht les- oder schreibbar, falscher Aufruf
 
-extern const char* const KelvoraSimHilfe;
+// Der Text von --hilfe.
+std::string KelvoraSimHilfe();
 
 // argumente ohne den Programmnamen; aus ist die Standardausgabe (UTF-8), fehler
 // die Standardfehlerausgabe. Liefert den Rückgabewert des Programms.

@@ -19,7 +19,9 @@ struct SimOptionen {
     std::optional<std::string> Ausgabedatei;         // -o
     std::optional<std::string> KonvertiereNach;
     std::optional<std::uint32_t> Saat;
+    bool Exakt = false; // Zahlen bitgenau statt auf 12 Stellen gerundet
     bool Hilfe = false;
+    bool Version = false;
 
     bool MitNumerik() const { return Startzeit || Endzeit || Dt || Speicherintervall; }
 };
@@ -28,3 +30,6 @@ struct SimOptionen {
 // "--name WERT" und "--name=WERT" gelten beide; "--" beendet die Optionen.
 bool LiesOptionen(std::span<const std::string> argumente, SimOptionen& optionen,
                   std::string& fehler);
+
+// Die Zeilen der Optionen für --hilfe, je Option Name, Wert und Beschreibung.
+std::string OptionenHilfe();

@@ -40,18 +40,19 @@ int OeffneTemporaer(const std::string& ziel, std::string& name) {
     return -1;
 }
 
+// Liefert 0 oder errno; schreibt write nichts, ist der Datenträger voll.
 int SchreibeAlles(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t geschrieben = 0;
     while (geschrieben < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return Schreibfehlerstatus(errno);
+            return errno;
         }
-        if (n == 0) return StromSchreibFehler;
+        if (n == 0) return ENOSPC;
         geschrieben += static_cast<std::size_t>(n);
     }
-    return StromOk;
+    return 0;
 }
 
 void SynchronisiereVerzeichnis(const std::string& datei) {
@@ -66,23 +67,40 @@ void SynchronisiereVerzeichnis(const std::string& datei) {
 } // namespace
 
 int SchreibeDateiAtomar(const std::string& dateiname, std::span<const std::uint8_t> bytes) {
+    int systemfehler = 0;
+    return SchreibeDateiAtomar(dateiname, bytes, systemfehler);
+}
+
+int SchreibeDateiAtomar(const std::string& dateiname, std::span<const std::uint8_t> bytes,
+                        int& systemfehler) {
+    systemfehler = 0;
     const std::string ziel = Zielpfad(dateiname);
     struct stat alt {};
     const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
-    if (vorhanden && S_ISDIR(alt.st_mode)) return StromInitError;
+    if (vorhanden && S_ISDIR(alt.st_mode)) {
+        systemfehler = EISDIR;
+        return StromInitError;
+    }
 
     std::string temporaer;
     const int fd = OeffneTemporaer(ziel, temporaer);
-    if (fd < 0) return StromInitError;
+    if (fd < 0) {
+        systemfehler = errno;
+        return StromInitError;
+    }
     // Die neue Datei behält die Rechte der alten.
     if (vorhanden) ::fchmod(fd, alt.st_mode & 07777);
 
-    int status = SchreibeAlles(fd, bytes);
-    if (status == StromOk && ::fsync(fd) != 0) status = Schreibfehlerstatus(errno);
-    if (::close(fd) != 0 && status == StromOk) status = Schreibfehlerstatus(errno);
-    if (status == StromOk && ::rename(temporaer.c_str(), ziel.c_str()) != 0)
+    int fehler = SchreibeAlles(fd, bytes);
+    if (fehler == 0 && ::fsync(fd) != 0) fehler = errno;
+    if (::close(fd) != 0 && fehler == 0) fehler = errno;
+    int status = fehler == 0 ? StromOk : Schreibfehlerstatus(fehler);
+    if (status == StromOk && ::rename(temporaer.c_str(), ziel.c_str()) != 0) {
+        fehler = errno;
         status = StromInitError;
+    }
     if (status != StromOk) {
+        systemfehler = fehler;
         ::unlink(temporaer.c_str());
         return status;
     }

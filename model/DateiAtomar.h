@@ -10,3 +10,6 @@
 // (0 Erfolg); bei einem Fehler bleibt eine vorhandene Zieldatei unberührt und die
 // temporäre Datei verschwindet.
 int SchreibeDateiAtomar(const std::string& dateiname, std::span<const std::uint8_t> bytes);
+// Dazu errno des gescheiterten Aufrufs (EISDIR, wenn das Ziel ein Verzeichnis ist), sonst 0.
+int SchreibeDateiAtomar(const std::string& dateiname, std::span<const std::uint8_t> bytes,
+                        int& systemfehler);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 int SpeicherQuelle::Hole(std::uint8_t* ziel, std::size_t n) {
@@ -22,7 +23,11 @@ int DateiQuelle::Hole(std::uint8_t* ziel, std::size_t n) {
         if (Anfang == Ende) {
             Anfang = 0;
             Ende = std::fread(Vorrat.data(), 1, Vorrat.size(), Datei);
-            if (Ende == 0) return std::ferror(Datei) ? StromZugriffsfehler : StromReadError;
+            if (Ende == 0 && std::ferror(Datei)) {
+                Fehlernummer = errno;
+                return StromZugriffsfehler;
+            }
+            if (Ende == 0) return StromReadError;
         }
         const std::size_t k = std::min(n, Ende - Anfang);
         std::memcpy(ziel, Vorrat.data() + Anfang, k);
@@ -34,6 +39,8 @@ int DateiQuelle::Hole(std::uint8_t* ziel, std::size_t n) {
 }
 
 void Lesestrom::Lies(std::uint8_t* ziel, std::size_t n) {
+    Feldanfang = Gelesen;
+    Gelesen += n;
     if (Ok()) Fehler(Quelle.Hole(ziel, n));
     if (!Ok() && n > 0) std::memset(ziel, 0, n);
 }

@@ -36,9 +36,12 @@ class DateiQuelle : public ByteQuelle {
 public:
     explicit DateiQuelle(std::FILE* datei) : Datei(datei), Vorrat(16384) {}
     int Hole(std::uint8_t* ziel, std::size_t n) override;
+    // errno des gescheiterten Lesens (StromZugriffsfehler), sonst 0.
+    int Systemfehler() const { return Fehlernummer; }
 
 private:
     std::FILE* Datei;
+    int Fehlernummer = 0;
     std::vector<std::uint8_t> Vorrat;
     std::size_t Anfang = 0; // nächstes ungelesenes Byte im Vorrat
     std::size_t Ende = 0;
@@ -50,10 +53,15 @@ public:
 
     int Status() const { return Zustand; }
     bool Ok() const { return Zustand == StromOk; }
-    // Nur der erste Fehler zählt.
+    // Nur der erste Fehler zählt. Er gehört zum zuletzt gelesenen Feld: dem, das
+    // fehlte, oder dem, dessen Wert nicht passt.
     void Fehler(int status) {
-        if (Zustand == StromOk) Zustand = status;
+        if (Zustand != StromOk || status == StromOk) return;
+        Zustand = status;
+        Stelle = static_cast<std::int64_t>(Feldanfang);
     }
+    // Byte (ab 0), an dem das fehlerhafte Feld beginnt; -1 ohne Fehler.
+    std::int64_t Fehlerstelle() const { return Stelle; }
 
     // Ein Block: fehlt etwas, kommt der ganze Block als Nullen.
     void Lies(std::uint8_t* ziel, std::size_t n);
@@ -67,6 +75,9 @@ public:
 private:
     ByteQuelle& Quelle;
     int Zustand = StromOk;
+    std::uint64_t Gelesen = 0;
+    std::uint64_t Feldanfang = 0;
+    std::int64_t Stelle = -1;
 };
 
 class Schreibstrom {

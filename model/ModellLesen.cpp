@@ -7,6 +7,7 @@
 #include "model/Objekte.h"
 #include "model/Typnummern.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -190,11 +191,12 @@ void LiesNumerik(Lesestrom& s, NumerikParameter& n) {
     for (int i = 0; i < m && s.Ok(); ++i) n.ModellInfo.push_back(s.LiesText(256));
 }
 
-int LiesModellAus(ByteQuelle& quelle, Modell& ziel) {
+int LiesModellAus(ByteQuelle& quelle, Modell& ziel, Dateibericht& bericht) {
     Lesestrom s(quelle);
     Modell neu;
     LiesObjektliste(s, neu.Objekte);
     LiesNumerik(s, neu.Numerik);
+    bericht.Fehlerstelle = s.Fehlerstelle();
     if (!s.Ok()) return s.Status();
     neu.Objekte.WandleKonstanten();
     for (const auto& o : neu.Objekte)
@@ -208,14 +210,25 @@ int LiesModellAus(ByteQuelle& quelle, Modell& ziel) {
 
 int LiesModellAusBytes(std::span<const std::uint8_t> bytes, Modell& ziel) {
     SpeicherQuelle quelle(bytes);
-    return LiesModellAus(quelle, ziel);
+    Dateibericht bericht;
+    return LiesModellAus(quelle, ziel, bericht);
 }
 
 int LiesModell(const std::string& dateiname, Modell& ziel) {
+    Dateibericht bericht;
+    return LiesModell(dateiname, ziel, bericht);
+}
+
+int LiesModell(const std::string& dateiname, Modell& ziel, Dateibericht& bericht) {
+    bericht = Dateibericht{};
     std::FILE* datei = std::fopen(dateiname.c_str(), "rb");
-    if (!datei) return StromInitError;
+    if (!datei) {
+        bericht.Systemfehler = errno;
+        return StromInitError;
+    }
     DateiQuelle quelle(datei);
-    const int status = LiesModellAus(quelle, ziel);
+    const int status = LiesModellAus(quelle, ziel, bericht);
+    bericht.Systemfehler = quelle.Systemfehler();
     std::fclose(datei);
     return status;
 }

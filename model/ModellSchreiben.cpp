@@ -217,8 +217,15 @@ std::vector<std::uint8_t> ModellBytes(const ObjektListe& objekte, const NumerikP
 
 int SchreibeModell(const std::string& dateiname, const ObjektListe& objekte,
                    const NumerikParameter& numerik) {
+    Dateibericht bericht;
+    return SchreibeModell(dateiname, objekte, numerik, bericht);
+}
+
+int SchreibeModell(const std::string& dateiname, const ObjektListe& objekte,
+                   const NumerikParameter& numerik, Dateibericht& bericht) {
+    bericht = Dateibericht{};
     int status = StromOk;
     const std::vector<std::uint8_t> bytes = ModellBytes(objekte, numerik, status);
     if (status != StromOk) return status;
-    return SchreibeDateiAtomar(dateiname, bytes);
+    return SchreibeDateiAtomar(dateiname, bytes, bericht.Systemfehler);
 }

@@ -32,36 +32,46 @@ protected:
     std::string pfad_;
 };
 
-TEST(Einstellungen, AnfangswerteVorDemLesen) {
-    Einstellungen e;
-    EXPECT_EQ(e.Editor.Mauszeiger, Zeigerform::Pfeil);
-    EXPECT_EQ(e.Editor.Werkzeug, 0);
-    const Ausgabewahl& a = e.Ausgabe;
-    EXPECT_TRUE(a.GleicheSkala);
-    EXPECT_FALSE(a.AutoSkala);
-    EXPECT_TRUE(a.Farbe);
-    EXPECT_FALSE(a.Linienbreite);
-    EXPECT_EQ(a.SkalaMin, 0.0);
-    EXPECT_EQ(a.SkalaMax, 100.0);
-    EXPECT_EQ(a.Nachkommastellen, 1);
-    EXPECT_EQ(a.PhasenX, nullptr);
-    EXPECT_EQ(a.PhasenY, nullptr);
-    EXPECT_TRUE(e.ZeigeDatum);
-}
-
-TEST_F(EinstellungenDatei, OhneDateiGeltenDieVorgaben) {
-    Einstellungen e;
-    e.Vollbild = true;
-    e.Statuszeile = false;
-    e.RungeKutta = false;
-    e.Dezimalstellen = 9;
-    LeseEinstellungen(e, pfad_);
-    EXPECT_FALSE(e.Vollbild);
-    EXPECT_TRUE(e.Statuszeile);
-    EXPECT_FALSE(e.SchwarzWeiss);
-    EXPECT_TRUE(e.RungeKutta);
-    EXPECT_EQ(e.Dezimalstellen, 2);
-    EXPECT_FALSE(e.ZeigeDatum) << "nach dem Lesen ohne Datei: kein Datum";
+// Fehlende Datei, fehlender Abschnitt, fehlende Schlüssel: jeder fehlende Wert ist
+// die Vorgabe des Lesens, gleich was der Satz vorher hielt.
+TEST_F(EinstellungenDatei, FehlendeOderUnvollstaendigeDatei) {
+    struct Fall {
+        const char* name;
+        const char* inhalt; // nullptr: keine Datei
+        bool vollbild, statuszeile, schwarzWeiss, rungeKutta;
+        int dezimalstellen;
+        bool zeigeDatum;
+    } const faelle[] = {
+        {"keine Datei", nullptr, false, true, false, true, 2, false},
+        {"leere Datei", "", false, true, false, true, 2, false},
+        {"nur ein anderer Abschnitt", "[Drucker]\nVollbild=1\nZeigeDatum=1\n", false, true,
+         false, true, 2, false},
+        {"Abschnitt ohne Schlüssel", "[START]\n", false, true, false, true, 2, false},
+        {"zwei Schlüssel", "[START]\nVollbild=1\nDezimalstellen=5\n", true, true, false, true,
+         5, false},
+        {"letzte Zeile ohne Ende", "[START]\r\nStatuszeile=0\r\nZeigeDatum=1", false, false,
+         false, true, 2, true},
+        {"Schlüssel im falschen Abschnitt", "[START]\nRungeKutta=0\n[ANDERS]\nSchwarzWeiss=1\n",
+         false, true, false, false, 2, false},
+    };
+    for (const Fall& f : faelle) {
+        std::filesystem::remove(pfad_);
+        if (f.inhalt != nullptr) Schreibe(f.inhalt);
+        Einstellungen e;
+        e.Vollbild = !f.vollbild;
+        e.Statuszeile = !f.statuszeile;
+        e.SchwarzWeiss = !f.schwarzWeiss;
+        e.RungeKutta = !f.rungeKutta;
+        e.Dezimalstellen = -7;
+        e.ZeigeDatum = !f.zeigeDatum;
+        LeseEinstellungen(e, pfad_);
+        EXPECT_EQ(e.Vollbild, f.vollbild) << f.name;
+        EXPECT_EQ(e.Statuszeile, f.statuszeile) << f.name;
+        EXPECT_EQ(e.SchwarzWeiss, f.schwarzWeiss) << f.name;
+        EXPECT_EQ(e.RungeKutta, f.rungeKutta) << f.name;
+        EXPECT_EQ(e.Dezimalstellen, f.dezimalstellen) << f.name;
+        EXPECT_EQ(e.ZeigeDatum, f.zeigeDatum) << f.name;
+    }
 }
 
 TEST_F(EinstellungenDatei, LiestWerteNachDenRegelnDerProfilfunktionen) {

@@ -12,8 +12,9 @@ std::string Beispiel(const char* datei) {
     return std::string(KELVORA_QUELLEN) + "/examples/" + datei;
 }
 
+// Bitgenau, denn geprüft wird die Rechnung selbst, bis 1e-12 genau.
 Tabelle Rechne(const char* datei, const char* methode, std::vector<std::string> mehr = {}) {
-    std::vector<std::string> argumente = {Beispiel(datei), "--methode", methode};
+    std::vector<std::string> argumente = {Beispiel(datei), "--exakt", "--methode", methode};
     argumente.insert(argumente.end(), mehr.begin(), mehr.end());
     const Ergebnis e = Sim(argumente);
     EXPECT_EQ(e.Status, SimErfolg) << datei << " " << methode << ": " << e.Fehler;

@@ -1,19 +1,20 @@
 // Die Kommandozeile von kelvora-sim: Optionen, Hilfe, falsche Aufrufe, Meldungen.
 #include "SimAufruf.h"
 
-#include "cli/CsvAusgabe.h"
 #include "cli/KonsolenMeldung.h"
 #include "cli/Optionen.h"
 
-#include <cmath>
+#include <regex>
 
 using namespace simtest;
 
 TEST(Kommandozeile, OptionenLesen) {
     const std::vector<std::string> argumente = {
-        "--methode",           "euler", "--startzeit=1", "--endzeit", "20", "--dt",    "-0,5",
-        "--speicherintervall", "2",     "--spalten",     "A,Bä,C",    "-o", "aus.csv", "--saat",
-        "4294967295",          "--",    "-modell.dyn"};
+        "--methode", "euler",      "--startzeit=1", "--endzeit",
+        "20",        "--dt",       "-0,5",          "--speicherintervall",
+        "2",         "--spalten",  "A,Bä,C",        "-o",
+        "aus.csv",   "--saat",     "4294967295",    "--exakt",
+        "--",        "-modell.dyn"};
     SimOptionen o;
     std::string fehler;
     ASSERT_TRUE(LiesOptionen(argumente, o, fehler)) << fehler;
@@ -26,12 +27,14 @@ TEST(Kommandozeile, OptionenLesen) {
     EXPECT_EQ(o.Spalten, (std::vector<std::string>{"A", "Bä", "C"}));
     EXPECT_EQ(o.Ausgabedatei, "aus.csv");
     EXPECT_EQ(o.Saat, 4294967295u);
+    EXPECT_TRUE(o.Exakt);
     EXPECT_FALSE(o.KonvertiereNach);
 
     ASSERT_TRUE(
         LiesOptionen(std::vector<std::string>{"m.dyn", "--methode=runge-kutta"}, o, fehler));
     EXPECT_EQ(o.Euler, false);
     EXPECT_FALSE(o.MitNumerik());
+    EXPECT_FALSE(o.Exakt);
 }
 
 TEST(Kommandozeile, FalscheAufrufe) {
@@ -52,6 +55,10 @@ TEST(Kommandozeile, FalscheAufrufe) {
         {{"--spalten", "A,,B", "m.dyn"}, "--spalten enthält einen leeren Namen."},
         {{"--konvertiere", "neu.dyn", "--dt", "1", "m.dyn"},
          "--konvertiere schreibt nur das Modell um und nimmt keine Laufoptionen."},
+        {{"--exakt", "m.dyn", "--konvertiere=neu.dyn"},
+         "--konvertiere schreibt nur das Modell um und nimmt keine Laufoptionen."},
+        {{"--exakt=ja", "m.dyn"}, "Option --exakt nimmt keinen Wert."},
+        {{"--version=2", "m.dyn"}, "Option --version nimmt keinen Wert."},
     };
     for (const auto& f : faelle) {
         const Ergebnis e = Sim(f.argumente);
@@ -63,18 +70,36 @@ TEST(Kommandozeile, FalscheAufrufe) {
     }
 }
 
-TEST(Kommandozeile, Hilfe) {
-    for (const char* h : {"--hilfe", "-h"}) {
+TEST(Kommandozeile, HilfeUndVersion) {
+    const std::string hilfe = KelvoraSimHilfe();
+    for (const char* h : {"--hilfe", "-h", "--help"}) {
         const Ergebnis e = Sim({h});
         EXPECT_EQ(e.Status, SimErfolg);
-        EXPECT_EQ(e.Aus, KelvoraSimHilfe);
+        EXPECT_EQ(e.Aus, hilfe);
         EXPECT_EQ(e.Fehler, "");
     }
-    const std::string hilfe = KelvoraSimHilfe;
-    for (const char* option :
-         {"--methode", "--startzeit", "--endzeit", "--dt", "--speicherintervall", "--spalten",
-          "-o DATEI", "--saat", "--konvertiere", "--hilfe", "Rückgabewert"})
-        EXPECT_NE(hilfe.find(option), std::string::npos) << option;
+    for (const char* text :
+         {"\n  --methode euler|runge-kutta  Rechenverfahren", "\n  --startzeit ZAHL ",
+          "\n  --endzeit ZAHL ", "\n  --dt ZAHL ", "\n  --speicherintervall ZAHL ",
+          "\n  --spalten NAME,NAME ", "\n  -o DATEI ", "\n  --saat N ",
+          "\n  --konvertiere ZIEL.dyn ", "\n  --version ", "\n  --hilfe ",
+          // Fortsetzungszeilen stehen unter der Beschreibung.
+          "Speicherintervall\n                               (geprüft wie im Numerikdialog",
+          "\n  --exakt                      Zahlen bitgenau statt auf 12 Stellen gerundet\n",
+          // Welche Zahlform ist welche:
+          "Zahlen: auf 12 gültige Stellen gerundet", "Mit --exakt die kürzeste Form",
+          "Rückgabewert: 0"})
+        EXPECT_NE(hilfe.find(text), std::string::npos) << text;
+
+    // Die Version steht nur in project(... VERSION ...) der CMakeLists.txt.
+    const std::string cmake = LiesText(std::string(KELVORA_QUELLEN) + "/CMakeLists.txt");
+    std::smatch treffer;
+    ASSERT_TRUE(
+        std::regex_search(cmake, treffer, std::regex(R"(project\(Kelvora VERSION ([0-9.]+))")));
+    const Ergebnis e = Sim({"--version", "--exakt"});
+    EXPECT_EQ(e.Status, SimErfolg);
+    EXPECT_EQ(e.Aus, "kelvora-sim (Kelvora) " + treffer[1].str() + "\n");
+    EXPECT_EQ(e.Fehler, "");
 }
 
 TEST(Kommandozeile, MeldungAlsTitelUndText) {
@@ -89,30 +114,4 @@ TEST(Kommandozeile, MeldungAlsTitelUndText) {
     EXPECT_EQ(fehler.str(), "Simulation: Division durch Null!\n\nÜberprüfen Sie das Modell.\n"
                             "Konstruktion öffnen: ReadError\n"
                             "Frage: Speichern?\n");
-}
-
-TEST(Kommandozeile, ZahlenKurzUndGenau) {
-    struct Fall {
-        double x;
-        const char* text;
-    };
-    const Fall faelle[] = {
-        {0.0, "0"},
-        {100.0, "100"},
-        {-2.5, "-2.5"},
-        {0.1, "0.1"},
-        {0.1 + 0.2, "0.30000000000000004"},
-        {1e20, "1e+20"},
-        {123456789012.0, "123456789012"},
-        {1.7014118346031449e38, "1.7014118346031449e+38"},
-        {2.938735877055719e-39, "2.938735877055719e-39"},
-    };
-    for (const auto& f : faelle) {
-        std::string text;
-        HaengeZahlAn(text, f.x);
-        EXPECT_EQ(text, f.text);
-        double zurueck = 0;
-        std::from_chars(text.data(), text.data() + text.size(), zurueck);
-        EXPECT_EQ(zurueck, f.x);
-    }
 }

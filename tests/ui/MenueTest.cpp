@@ -75,10 +75,12 @@ void MenueTest::NurDieTastenkuerzelDerTabelle() {
         if (!a->data().isNull()) continue;
         kuerzel[a->shortcut().toString()] = a->property("kelvoraBefehl").toInt();
     }
-    const QMap<QString, int> erwartet{{"Ctrl+F4", 24340}, {"F3", 402}, {"F4", 403}, {"F5", 302},
-                                      {"F6", 303},        {"F7", 304}, {"F8", 305}};
+    const QMap<QString, int> erwartet{
+        {"Ctrl+F4", befehl::Beenden},     {"F3", befehl::Starten},        {"F4", befehl::Numerik},
+        {"F5", befehl::Zeitdiagramm},     {"F6", befehl::Phasendiagramm}, {"F7", befehl::Tabelle},
+        {"F8", befehl::Gleichungen}};
     QCOMPARE(kuerzel, erwartet);
-    for (int id : {24329, 24340, 402, 998}) QVERIFY(p.rahmen->Menuepunkt(id)->shortcut().isEmpty());
+    for (int id : {befehl::Neu, befehl::Beenden, befehl::Starten, befehl::Index}) QVERIFY(p.rahmen->Menuepunkt(id)->shortcut().isEmpty());
 
     // F4 öffnet den Numerikdialog.
     QString gesehen;
@@ -109,9 +111,9 @@ void MenueTest::Menuehilfe() {
     QVERIFY(QTest::qWaitForWindowExposed(datei));
     QCOMPARE(Sichtbar(p),
              QStringLiteral("Befehle für Dateioperationen(Öffnen, Speichern, Drucken...)"));
-    datei->setActiveAction(p.rahmen->Menuepunkt(24329));
+    datei->setActiveAction(p.rahmen->Menuepunkt(befehl::Neu));
     QCOMPARE(Sichtbar(p), QStringLiteral("Neue Datei anlegen"));
-    datei->setActiveAction(p.rahmen->Menuepunkt(24340));
+    datei->setActiveAction(p.rahmen->Menuepunkt(befehl::Beenden));
     QCOMPARE(Sichtbar(p), QStringLiteral("Anwendung beenden"));
     datei->hide();
     QTRY_COMPARE(Sichtbar(p), QStringLiteral(" "));
@@ -122,10 +124,10 @@ void MenueTest::Menuehilfe() {
     QVERIFY(QTest::qWaitForWindowExposed(simulation));
     QCOMPARE(Sichtbar(p),
              QStringLiteral("Simulation starten, Numerikparameter und Informationeditor"));
-    simulation->setActiveAction(p.rahmen->Menuepunkt(405));
+    simulation->setActiveAction(p.rahmen->Menuepunkt(befehl::NeuZeichnen));
     QCOMPARE(p.rahmen->Statuszeile()->Anzeigetext(), QString()); // Neu zeichnen: kein Text
     QCOMPARE(Sichtbar(p), QStringLiteral(" "));
-    simulation->setActiveAction(p.rahmen->Menuepunkt(403));
+    simulation->setActiveAction(p.rahmen->Menuepunkt(befehl::Numerik));
     QCOMPARE(Sichtbar(p), QStringLiteral("Numerikparameter ändern"));
     simulation->hide();
 

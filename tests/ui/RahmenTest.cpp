@@ -57,8 +57,9 @@ void RahmenTest::FensterTitelUndLage() {
 void RahmenTest::DruckenUndKopierenGehenAnsAktiveKindfenster() {
     Rahmenprobe p;
     Aufzeichner* kind = NeuesKind(p);
-    for (int id : {107, 24321, 405, 24335, 0}) p.rahmen->FuehreAus(id);
-    QCOMPARE(kind->Befehle, (std::vector<int>{107, 24321}));
+    for (int id : {befehl::Drucken, befehl::Kopieren, befehl::NeuZeichnen, befehl::SymboleAnordnen, 0})
+        p.rahmen->FuehreAus(id);
+    QCOMPARE(kind->Befehle, (std::vector<int>{befehl::Drucken, befehl::Kopieren}));
     // Rahmenbefehle kommen beim Rahmen an, welches Fenster auch aktiv ist.
     p.sitzung->Datei().Geaendert = false;
     p.rahmen->FuehreAus(befehl::Neu);
@@ -109,7 +110,7 @@ void RahmenTest::KnopfZeigtHilfeUndGibtFokusZurueck() {
     // Drucken über die Leiste geht an das aktive Kindfenster.
     QTest::mouseClick(p.rahmen->Schnellleiste()->findChild<SpeedButton*>("SpeedButton107"),
                       Qt::LeftButton);
-    QCOMPARE(kind->Befehle, std::vector<int>{107});
+    QCOMPARE(kind->Befehle, std::vector<int>{befehl::Drucken});
     QCOMPARE(QApplication::focusWidget(), kind->widget());
 
     SpeedButton* abstand = p.rahmen->Schnellleiste()->findChild<SpeedButton*>("SpeedButton0");
@@ -117,7 +118,7 @@ void RahmenTest::KnopfZeigtHilfeUndGibtFokusZurueck() {
     QCOMPARE(p.rahmen->Statuszeile()->Anzeigetext(), QString());
     QCOMPARE(Sichtbar(p), QStringLiteral(" "));
     QTest::mouseRelease(abstand, Qt::LeftButton);
-    QCOMPARE(kind->Befehle, std::vector<int>{107});
+    QCOMPARE(kind->Befehle, std::vector<int>{befehl::Drucken});
 }
 
 void RahmenTest::Anordnung() {
