@@ -7,6 +7,8 @@
 //
 // Läuft unter Xvfb (tests/xvfb/unter_xvfb.sh); ohne Xvfb wird er übersprungen.
 
+#include "ui/Rahmenhilfe.h" // WennModal
+
 #include "app/Sitzung.h"
 #include "app/ui/KelvoraWindow.h"
 #include "app/ui/Programmstart.h"
@@ -64,20 +66,6 @@ void Bild(const char* name) {
                   .arg(QString::fromLocal8Bit(ziel))
                   .arg(++bildnummer, 2, 10, QLatin1Char('0'))
                   .arg(QLatin1String(name)));
-}
-
-// Sobald ein modales Fenster offen ist: tu(fenster). Vor dem Öffnen aufrufen.
-void WennModal(std::function<void(QWidget*)> tu) {
-    auto* uhr = new QTimer;
-    uhr->setInterval(20);
-    QObject::connect(uhr, &QTimer::timeout, [uhr, tu] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            uhr->stop();
-            uhr->deleteLater();
-            tu(w);
-        }
-    });
-    uhr->start();
 }
 
 // Meldungsboxen kommen im richtigen Lauf nicht vor; wenn doch: notieren, schließen.
@@ -274,7 +262,7 @@ struct Skript {
 // CSV von kelvora-sim: Spaltenname → Werte (als Text, genau verglichen).
 std::map<std::string, std::vector<std::string>> Spalten(const std::string& datei) {
     std::ostringstream aus, fehlerausgabe;
-    const std::vector<std::string> argumente{"--saat", "1", datei};
+    const std::vector<std::string> argumente{"--saat", "1", "--exakt", datei};
     const int status = KelvoraSim(argumente, aus, fehlerausgabe);
     Pruefe(status == SimErfolg, "kelvora-sim " + datei + ": " + fehlerausgabe.str());
     std::istringstream ein(aus.str());
