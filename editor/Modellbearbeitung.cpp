@@ -40,7 +40,8 @@ VentilObjekt* Modellbearbeitung::VerbindeFluss(SimuObjekt* quelle, Punkt quellpu
     if (quelle == senke || !FlussendeTauglich(quelle) || !FlussendeTauglich(senke)) return nullptr;
     auto* q = static_cast<ZustandObjekt*>(quelle);
     auto* s = static_cast<ZustandObjekt*>(senke);
-    if ((q && Voll(q->AnzahlAbfluesse, MaxFluesse)) || (s && Voll(s->AnzahlZufluesse, MaxFluesse))) {
+    if ((q && Voll(q->AnzahlAbfluesse, MaxFluesse)) ||
+        (s && Voll(s->AnzahlZufluesse, MaxFluesse))) {
         meldung_.Zeige(ZuVieleFluesse, ModelleditorTitel, MeldungSymbol::Information);
         return nullptr;
     }

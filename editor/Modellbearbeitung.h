@@ -13,8 +13,10 @@
 #include <functional>
 #include <string_view>
 
-inline constexpr const char* ZuVielePfeile = "Ein Objekt hat höchstens 10 Wirkungen und 10 Eingänge!";
-inline constexpr const char* ZuVieleFluesse = "Ein Zustand hat höchstens 5 Zuflüsse und 5 Abflüsse!";
+inline constexpr const char* ZuVielePfeile =
+    "Ein Objekt hat höchstens 10 Wirkungen und 10 Eingänge!";
+inline constexpr const char* ZuVieleFluesse =
+    "Ein Zustand hat höchstens 5 Zuflüsse und 5 Abflüsse!";
 inline constexpr const char* ModelleditorTitel = "Modelleditor";
 
 class Modellbearbeitung {

@@ -43,8 +43,8 @@ bool UmbenenneInGleichung(SimuObjekt& ziel, std::string_view alt, std::string_vi
 void TrageNamenWeiter(SimuObjekt& objekt, std::string_view alt, std::string_view neu) {
     const int n = GueltigeAnzahl(objekt.AnzahlWirkungen, MaxPfeile);
     for (int i = 0; i < n; ++i) {
-        const auto* pfeil =
-            dynamic_cast<const WirkPfeilObjekt*>(objekt.Wirkungen[static_cast<std::size_t>(i)].Objekt);
+        const auto* pfeil = dynamic_cast<const WirkPfeilObjekt*>(
+            objekt.Wirkungen[static_cast<std::size_t>(i)].Objekt);
         if (pfeil == nullptr || pfeil->Ziel == nullptr) continue;
         if (!UmbenenneInGleichung(*pfeil->Ziel, alt, neu)) pfeil->Ziel->Definiert = false;
     }

@@ -5,9 +5,9 @@
 #include "model/Verweisliste.h"
 
 const std::array<const char*, 22> Funktionsliste{
-    "Zeit", "pi",     "e",    "sin",    "cos",   "tan",  "arctan",  "mod",
-    "div",  "exp",    "ln",   "Quadrat", "Wurzel", "abs", "sign",    "Wenn",
-    "Zufall", "Impuls", "Rampe", "Tabelle", "int",  "AlterWert"};
+    "Zeit",   "pi",     "e",     "sin",     "cos",    "tan",      "arctan", "mod",
+    "div",    "exp",    "ln",    "Quadrat", "Wurzel", "abs",      "sign",   "Wenn",
+    "Zufall", "Impuls", "Rampe", "Tabelle", "int",    "AlterWert"};
 
 namespace {
 

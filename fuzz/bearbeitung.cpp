@@ -48,18 +48,26 @@ private:
     std::size_t i_ = 0;
 };
 
-const char* const Namen[] = {"A", "B", "Beute", "R\xe4uber", "namenslos_1", "namenslos_3", "x_1",
-                             "2x", "", "a b", "\xd6l"};
-const char* const Texte[] = {"1", "3+", "", "A*2", "B+A", "Beute*R\xe4uber", "Tabelle(Zeit)",
-                             "AlterWert(A;2;0)", "{x}", "Wenn(A<B;1;2)", "100", "A+A"};
+const char* const Namen[] = {"A",   "B",  "Beute", "R\xe4uber", "namenslos_1", "namenslos_3",
+                             "x_1", "2x", "",      "a b",       "\xd6l"};
+const char* const Texte[] = {"1",
+                             "3+",
+                             "",
+                             "A*2",
+                             "B+A",
+                             "Beute*R\xe4uber",
+                             "Tabelle(Zeit)",
+                             "AlterWert(A;2;0)",
+                             "{x}",
+                             "Wenn(A<B;1;2)",
+                             "100",
+                             "A+A"};
 
 // Die Dialoge tun, was ein Benutzer mit ihren Feldern täte, über die reine Logik.
 class Fuzzdialoge : public Objektdialoge {
 public:
     Fuzzdialoge(Leser& l, Sitzung& s, Meldung& m) : l_(l), s_(s), m_(m) {}
-    void Namensdialog(SimuObjekt& o) override {
-        NamensdialogOk(o, Name(), s_.Bearbeitung(), m_);
-    }
+    void Namensdialog(SimuObjekt& o) override { NamensdialogOk(o, Name(), s_.Bearbeitung(), m_); }
     void Zustandsdialog(ZustandObjekt& z) override {
         s_.Sprache().LeereModellvariablen();
         ZustandsdialogOk(z, Name(), Text(), s_.Bearbeitung(), s_.Sprache(), m_);

@@ -39,7 +39,6 @@ int StarteKelvora(int argc, char** argv, const Startskript& nachDemStart) {
     const QStringList argumente = QApplication::arguments();
     if (argumente.size() > 1) rahmen.LadeBeimStart(argumente.at(1).toStdString());
     if (einstellungen.Vollbild) rahmen.showMaximized();
-    if (nachDemStart)
-        QTimer::singleShot(0, &rahmen, [&] { nachDemStart(rahmen, sitzung); });
+    if (nachDemStart) QTimer::singleShot(0, &rahmen, [&] { nachDemStart(rahmen, sitzung); });
     return QApplication::exec();
 }

@@ -24,8 +24,8 @@ void Gleichungsdialog::LegeTextfeldAn(std::size_t grenze, const std::string& tex
 void Gleichungsdialog::LegeTastenfeldAn(int versatz) {
     Rahmen(101 + versatz, 4, 69, 88);
     for (const Taste& t : Tastenfeld) {
-        QPushButton* knopf = Knopf(t.Id, QString::fromLatin1(t.Beschriftung), t.X + versatz, t.Y,
-                                   t.Breite, t.Hoehe);
+        QPushButton* knopf =
+            Knopf(t.Id, QString::fromLatin1(t.Beschriftung), t.X + versatz, t.Y, t.Breite, t.Hoehe);
         // Der Fokus bleibt im Gleichungsfeld, samt seiner Markierung.
         knopf->setFocusPolicy(Qt::NoFocus);
         connect(knopf, &QPushButton::clicked, this, [this, id = t.Id] { TasteGedrueckt(id); });

@@ -81,10 +81,11 @@ void ModellWindow::paintEvent(QPaintEvent*) {
 bool ModellWindow::ZweiterDruckEinesDoppelklicks(const QMouseEvent& ereignis) {
     const QPoint ort = ereignis.position().toPoint();
     const int abstand = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-    const bool zweiter = druckGemerkt_ &&
-                         ereignis.timestamp() - letzterDruck_ <
-                             static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
-                         (ort - letzterDruckOrt_).manhattanLength() <= abstand;
+    const bool zweiter =
+        druckGemerkt_ &&
+        ereignis.timestamp() - letzterDruck_ <
+            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+        (ort - letzterDruckOrt_).manhattanLength() <= abstand;
     druckGemerkt_ = !zweiter;
     letzterDruck_ = ereignis.timestamp();
     letzterDruckOrt_ = ort;

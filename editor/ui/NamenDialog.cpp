@@ -7,8 +7,8 @@
 
 NamenDialog::NamenDialog(SimuObjekt& objekt, Modellbearbeitung& bearbeitung, Meldung& meldung,
                          QWidget* eltern)
-    : Vorlagendialog("NamenDialog", QStringLiteral("Objektname"), 240, 54, eltern),
-      objekt_(objekt), bearbeitung_(bearbeitung), meldung_(meldung) {
+    : Vorlagendialog("NamenDialog", QStringLiteral("Objektname"), 240, 54, eltern), objekt_(objekt),
+      bearbeitung_(bearbeitung), meldung_(meldung) {
     name_ = Zeile(100, 7, 25, 156, 13);
     name_->setMaxLength(static_cast<int>(NamenZeichen));
     name_->setText(AlsQString(objekt.Name));

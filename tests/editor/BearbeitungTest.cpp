@@ -40,11 +40,11 @@ TEST_F(Bearbeitung, ElfterPfeilWirdVerweigert) {
     const Listenstand q = Stand(*quelle), z = Stand(*ziel);
     const int anzahl = modell.Objekte.Anzahl();
 
-    Ziehe({50, 50}, {50, 600});                       // beide Listen voll
+    Ziehe({50, 50}, {50, 600}); // beide Listen voll
     Wert(800, 50, "Neu");
     const Listenstand neu = Stand(*modell.Objekte.An(anzahl));
-    Ziehe({800, 50}, {50, 600});                      // nur das Ziel voll
-    Ziehe({50, 50}, {800, 50});                       // nur die Quelle voll
+    Ziehe({800, 50}, {50, 600}); // nur das Ziel voll
+    Ziehe({50, 50}, {800, 50});  // nur die Quelle voll
 
     ASSERT_EQ(meldung.Eintraege.size(), 3u);
     for (const auto& e : meldung.Eintraege) {
@@ -64,8 +64,8 @@ TEST_F(Bearbeitung, SechsterZuflussUndAbflussWerdenVerweigert) {
     auto* t = Zustand(700, 300, "T");
     Waehle(2);
     for (int i = 0; i < 5; ++i) {
-        Ziehe({100, 60 * i + 50}, {400, 300});  // Zufluss aus einer Wolke
-        Ziehe({700, 300}, {900, 60 * i + 50});  // Abfluss in eine Wolke
+        Ziehe({100, 60 * i + 50}, {400, 300}); // Zufluss aus einer Wolke
+        Ziehe({700, 300}, {900, 60 * i + 50}); // Abfluss in eine Wolke
     }
     ASSERT_EQ(s->AnzahlZufluesse, 5);
     ASSERT_EQ(t->AnzahlAbfluesse, 5);

@@ -89,8 +89,11 @@ TEST_F(Gesten, FlussOhneGueltigesEndeEntstehtNicht) {
     Waehle(2);
     const struct {
         Punkt Von, Nach;
-    } zuege[] = {{{400, 400}, {500, 400}}, {{400, 300}, {300, 300}}, {{100, 100}, {105, 100}},
-                 {{300, 300}, {100, 100}}, {{100, 100}, {300, 300}}};
+    } zuege[] = {{{400, 400}, {500, 400}},
+                 {{400, 300}, {300, 300}},
+                 {{100, 100}, {105, 100}},
+                 {{300, 300}, {100, 100}},
+                 {{100, 100}, {300, 300}}};
     int zaehler = maus.NamensZaehler();
     for (const auto& zug : zuege) {
         Ziehe(zug.Von, zug.Nach);
@@ -312,17 +315,24 @@ TEST_F(Gesten, GeaendertBeiJederGeste) {
         EXPECT_EQ(datei.Geaendert, erwartet) << was;
     };
     Waehle(0);
-    pruefe("Druck ins Leere", [&] { maus.LinksDruck(P(5, 5)); }, true);
-    pruefe("Loslassen ohne Zug", [&] { maus.LinksLos(P(5, 5)); }, false);
-    pruefe("Bewegung", [&] { maus.Bewegung(P(9, 9), true); }, false);
-    pruefe("Rechts ins Leere", [&] { maus.RechtsDruck(P(5, 5)); }, true);
+    pruefe(
+        "Druck ins Leere", [&] { maus.LinksDruck(P(5, 5)); }, true);
+    pruefe(
+        "Loslassen ohne Zug", [&] { maus.LinksLos(P(5, 5)); }, false);
+    pruefe(
+        "Bewegung", [&] { maus.Bewegung(P(9, 9), true); }, false);
+    pruefe(
+        "Rechts ins Leere", [&] { maus.RechtsDruck(P(5, 5)); }, true);
     Waehle(3);
-    pruefe("Doppelklick", [&] { maus.Doppelklick(P(5, 5)); }, true);
+    pruefe(
+        "Doppelklick", [&] { maus.Doppelklick(P(5, 5)); }, true);
     Waehle(2);
     maus.LinksDruck(P(50, 50));
-    pruefe("Loslassen am Ende eines Zugs", [&] { maus.LinksLos(P(80, 50)); }, true);
+    pruefe(
+        "Loslassen am Ende eines Zugs", [&] { maus.LinksLos(P(80, 50)); }, true);
     maus.LinksDruck(P(50, 50));
-    pruefe("Escape", [&] { maus.Abbrechen(); }, false);
+    pruefe(
+        "Escape", [&] { maus.Abbrechen(); }, false);
 }
 
 // Escape bricht den Zug jedes Werkzeugs ab; das Modell bleibt, wie es war.

@@ -14,11 +14,11 @@ TEST(Namensregel, GueltigeUndUngueltigeNamen) {
         const char* Name;
         bool Gueltig;
     } faelle[] = {
-        {"Bestand_2", true},        {"\xd6lpreis", true}, // Ölpreis
-        {"x", true},                {"\xdf\xe4\xf6\xfc\xc4\xd6\xdc", true},
-        {"a_", true},               {"2x", false},
-        {"zwei Worte", false},      {"a-b", false},
-        {"", false},                {"_a", false},
+        {"Bestand_2", true},   {"\xd6lpreis", true}, // Ölpreis
+        {"x", true},           {"\xdf\xe4\xf6\xfc\xc4\xd6\xdc", true},
+        {"a_", true},          {"2x", false},
+        {"zwei Worte", false}, {"a-b", false},
+        {"", false},           {"_a", false},
         {"\xe9t\xe9", false}, // été: kein Buchstabe der Regel
         {"a?", false},
     };
@@ -31,9 +31,9 @@ TEST(Namensregel, UmbenennenInDerGleichung) {
         bool Erfolg;
         const char* Danach;
     } faelle[] = {
-        {"A*2", true, "B*2"},   {"A+A", false, "A+A"}, {"AB+A", false, "AB+A"},
-        {"2*a", false, "2*a"}, // Groß/klein zählt
-        {"", false, ""},        {"SIN(A)", true, "SIN(B)"},
+        {"A*2", true, "B*2"},    {"A+A", false, "A+A"},
+        {"AB+A", false, "AB+A"}, {"2*a", false, "2*a"}, // Groß/klein zählt
+        {"", false, ""},         {"SIN(A)", true, "SIN(B)"},
     };
     for (const auto& f : faelle) {
         WertObjekt z(0, 0, "Z");
@@ -196,7 +196,8 @@ TEST_F(Dialoge, NeuerNameImWertdialogFolgtInDieAbhaengigen) {
     a->Tabelle->Anhaengen({0, 1});
     a->Tabelle->Anhaengen({10, 2});
     BindeEingaenge(*a, sprache);
-    EXPECT_TRUE(WertdialogOk(*a, "Rate", "Tabelle(Zeit)", bearbeitung, sprache, meldung).Schliessen);
+    EXPECT_TRUE(
+        WertdialogOk(*a, "Rate", "Tabelle(Zeit)", bearbeitung, sprache, meldung).Schliessen);
 }
 
 TEST_F(Dialoge, TabellenknoepfeNurFuerHilfsgroessenMitHoechstensEinemEingang) {

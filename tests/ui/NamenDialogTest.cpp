@@ -103,7 +103,8 @@ void NamenDialogTest::FehlerLassenDenDialogOffen_data() {
     QTest::addRow("Leerzeichen") << "a b" << fehlerhaft;
     QTest::addRow("leer") << "" << fehlerhaft;
     QTest::addRow("nicht im Zeichensatz") << "Ω" << fehlerhaft;
-    QTest::addRow("vergeben") << "Z" << "Der Name ist bereits vergeben!";
+    QTest::addRow("vergeben") << "Z"
+                              << "Der Name ist bereits vergeben!";
 }
 
 void NamenDialogTest::FehlerLassenDenDialogOffen() {

@@ -102,9 +102,10 @@ void WertDialogTest::ElementeUndLagen() {
     // Zustände zuerst; die Funktionen sortiert wie im alten Listenfeld.
     QCOMPARE(Eintraege(Liste(d, 401)), (QStringList{"Y", "X"}));
     QCOMPARE(Eintraege(Liste(d, 402)),
-             (QStringList{"abs", "AlterWert", "arctan", "cos", "div", "e", "exp", "Impuls", "int",
-                          "ln", "mod", "pi", "Quadrat", "Rampe", "sign", "sin", "Tabelle", "tan",
-                          "Wenn", "Wurzel", "Zeit", "Zufall"}));
+             (QStringList{"abs",     "AlterWert", "arctan", "cos",   "div",     "e",
+                          "exp",     "Impuls",    "int",    "ln",    "mod",     "pi",
+                          "Quadrat", "Rampe",     "sign",   "sin",   "Tabelle", "tan",
+                          "Wenn",    "Wurzel",    "Zeit",   "Zufall"}));
     LegeBildAb(d, QStringLiteral("wertdialog"));
 }
 

@@ -100,7 +100,8 @@ struct Skript {
     void Klick(QPoint modell) { QTest::mouseClick(Flaeche(), Qt::LeftButton, {}, Client(modell)); }
     void Ziehe(QPoint von, QPoint nach) {
         QTest::mousePress(Flaeche(), Qt::LeftButton, {}, Client(von));
-        for (int i = 1; i <= 4; ++i) QTest::mouseMove(Flaeche(), Client(von + (nach - von) * i / 4));
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(Flaeche(), Client(von + (nach - von) * i / 4));
         QTest::mouseRelease(Flaeche(), Qt::LeftButton, {}, Client(nach));
     }
 
@@ -124,8 +125,8 @@ struct Skript {
             if (c.unicode() < 128)
                 QTest::keyClick(feld, c.toLatin1());
             else
-                QTest::sendKeyEvent(QTest::Click, feld, Qt::Key(c.toUpper().unicode()),
-                                    QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, feld, Qt::Key(c.toUpper().unicode()), QString(c),
+                                    Qt::NoModifier);
         }
     }
     static void Name(QWidget* d, const QString& name) {
@@ -176,17 +177,19 @@ struct Skript {
         const QPoint gb(210, 176), gfb(430, 176), gr(210, 396), tr(430, 396);
         Werkzeug(4);
         const std::pair<QPoint, QPoint> pfeile[] = {
-            {beute, gb},   {geburtsrate, gb}, {beute, gfb}, {raeuber, gfb},
-            {fressrate, gfb}, {beute, gr},    {raeuber, gr}, {verwertung, gr},
-            {raeuber, tr}, {sterberate, tr}};
+            {beute, gb}, {geburtsrate, gb}, {beute, gfb},     {raeuber, gfb}, {fressrate, gfb},
+            {beute, gr}, {raeuber, gr},     {verwertung, gr}, {raeuber, tr},  {sterberate, tr}};
         for (const auto& [von, nach] : pfeile) Ziehe(von, nach);
         Bild("wirkungen");
 
         // Namen und Gleichungen. Räuber bekommt den Namen über die rechte Taste.
-        Dialog(beute, [](QWidget* d) {
-            Name(d, QStringLiteral("Beute"));
-            Tasten(d, {501, 505, 500}); // 150
-        }, "zustandsdialog");
+        Dialog(
+            beute,
+            [](QWidget* d) {
+                Name(d, QStringLiteral("Beute"));
+                Tasten(d, {501, 505, 500}); // 150
+            },
+            "zustandsdialog");
         WennModal([](QWidget* d) {
             Name(d, QStringLiteral("Räuber"));
             Bild("namensdialog");
@@ -214,10 +217,13 @@ struct Skript {
                        {gr, "Geburten_Räuber", "Verwertung*Beute*Räuber"},
                        {tr, "Tod_Räuber", "Räuber*Sterberate"}};
         for (const auto& f : fluesse)
-            Dialog(f.Ort, [&f](QWidget* d) {
-                Name(d, QString::fromUtf8(f.Name));
-                Gleichung(d, QString::fromUtf8(f.Gleichung));
-            }, f.Ort == gfb ? "wertdialog" : nullptr);
+            Dialog(
+                f.Ort,
+                [&f](QWidget* d) {
+                    Name(d, QString::fromUtf8(f.Name));
+                    Gleichung(d, QString::fromUtf8(f.Gleichung));
+                },
+                f.Ort == gfb ? "wertdialog" : nullptr);
         Bild("modell_fertig");
 
         // Numerik: Runge-Kutta, 0 bis 100, dt 0,1, Speicherintervall 0,5.
@@ -289,8 +295,8 @@ std::map<std::string, std::vector<std::string>> Spalten(const std::string& datei
 std::multiset<std::string> Objekte(const Modell& m) {
     std::multiset<std::string> zeilen;
     for (const auto& o : m.Objekte)
-        zeilen.insert(std::to_string(o->Art) + " " + o->Name + " = " + o->Gleichung +
-                      " / " + std::to_string(o->AnzahlEingaenge) + " Eingänge");
+        zeilen.insert(std::to_string(o->Art) + " " + o->Name + " = " + o->Gleichung + " / " +
+                      std::to_string(o->AnzahlEingaenge) + " Eingänge");
     return zeilen;
 }
 
