@@ -6,6 +6,7 @@
 #include "app/ui/Ressourcen.h"
 #include "app/ui/Startbild.h"
 #include "platform/ui/QtDateiauswahl.h"
+#include "platform/ui/QtDeutsch.h"
 #include "platform/ui/QtMeldung.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 int StarteKelvora(int argc, char** argv, const Startskript& nachDemStart) {
     QApplication programm(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
+    SetzeDeutsch(programm);
     LadeKelvoraRessourcen();
 
     ZeigeStartbild(1000);
