@@ -1,3 +1,6 @@
+// Das Editorfenster: Werkzeuge, Zeichenfläche, Gesten mit echten Mausereignissen.
+// Läuft auch unter Xvfb (Bilder des Editors im echten Fenstersystem).
+
 #include "Rahmenhilfe.h"
 
 #include "app/ui/Ressourcen.h"

@@ -1,3 +1,6 @@
+// Der Dialog mit seinen Steuerelementen, Nummern und Lagen, OK und Abbrechen.
+// Läuft auch unter Xvfb (Bild des Dialogs im echten Fenstersystem).
+
 #include "Rahmenhilfe.h"
 
 #include "editor/Modellbearbeitung.h"

@@ -1,3 +1,6 @@
+// Der Dialog mit seinen Steuerelementen, Nummern und Lagen, OK und Abbrechen.
+// Läuft auch unter Xvfb (Bild des Dialogs im echten Fenstersystem).
+
 #include "Rahmenhilfe.h"
 
 #include "editor/Modellbearbeitung.h"
@@ -114,6 +117,7 @@ void WertDialogTest::ListenFuegenEin() {
     p.z->Gleichung.clear();
     WertDialog d(*p.z, p.bearbeitung, p.sprache, p.meldung);
     d.show();
+    d.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     Text(d)->setFocus();
     Liste(d, 402)->setCurrentRow(int(Eintraege(Liste(d, 402)).indexOf("sin")));
@@ -174,6 +178,7 @@ void WertDialogTest::UebersetzungsfehlerMarkiertDenText() {
     Probe p;
     WertDialog d(*p.z, p.bearbeitung, p.sprache, p.meldung);
     d.show();
+    d.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     Text(d)->setPlainText(QStringLiteral("X+Y+sin(3+)"));
     Name(d)->setFocus();

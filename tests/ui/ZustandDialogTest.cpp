@@ -1,3 +1,6 @@
+// Der Dialog mit seinen Steuerelementen, Nummern und Lagen, OK und Abbrechen.
+// Läuft auch unter Xvfb (Bild des Dialogs im echten Fenstersystem).
+
 #include "Rahmenhilfe.h"
 
 #include "editor/Modellbearbeitung.h"
@@ -87,6 +90,7 @@ void ZustandDialogTest::Tastenfeld() {
     p.z->Gleichung = "alt";
     ZustandDialog d(*p.z, p.bearbeitung, p.sprache, p.meldung);
     d.show();
+    d.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     for (int id : {521, 501, 510, 503}) Druecke(d, id);
     QCOMPARE(Text(d)->toPlainText(), QStringLiteral("1E3"));

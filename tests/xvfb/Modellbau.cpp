@@ -5,7 +5,7 @@
 // gespeicherte Datei und das Beispiel: Spalte für Spalte dieselben Werte.
 // Bilder der Schritte gehen nach $KELVORA_ARTEFAKTE (xvfb_*.png).
 //
-// Läuft unter Xvfb (tests/xvfb/unter_xvfb.sh); ohne Xvfb wird er übersprungen.
+// Läuft unter Xvfb (scripts/unter-xvfb.sh); ohne Xvfb wird er übersprungen.
 
 #include "ui/Rahmenhilfe.h" // WennModal
 
