@@ -166,7 +166,7 @@ TEST_F(Gesten, PfeilAufDasVentilMachtDenFlussUndefiniert) {
 
 TEST_F(Gesten, LoeschenEinerHilfsgroesseDieZweiFluesseSpeist) {
     auto* z = Zustand(100, 100, "Lager");
-    auto* rate = Wert(200, 300, "Rate");
+    Wert(200, 300, "Rate");
     Waehle(2);
     Ziehe({100, 100}, {300, 100});
     Ziehe({20, 100}, {100, 100});
@@ -190,7 +190,6 @@ TEST_F(Gesten, LoeschenEinerHilfsgroesseDieZweiFluesseSpeist) {
     }
     EXPECT_EQ(z->AnzahlZufluesse + z->AnzahlAbfluesse, 2);
     EXPECT_TRUE(modell.Objekte.VerweiseStimmig());
-    (void)rate;
 }
 
 TEST_F(Gesten, LoeschenEinesZustandsNimmtFluesseUndWolkenMit) {
