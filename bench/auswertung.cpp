@@ -129,7 +129,7 @@ public:
             // Gegenprobe: gleicher Wert wie C++ (bis auf Rundung), kein Fehler.
             const double x = u.Auswerten(baum.get());
             const double n = a.Nativ(werte);
-            if (u.RechenFehler != 0 || std::fabs(x - n) > 1e-12 * std::fabs(n)) {
+            if (u.RechenFehler != Laufzeitfehler::Keiner || std::fabs(x - n) > 1e-12 * std::fabs(n)) {
                 std::fprintf(stderr, "%s: %.17g gegen %.17g\n", a.Name, x, n);
                 std::abort();
             }
@@ -170,7 +170,7 @@ void KnotenFuerKnoten(benchmark::State& state) {
     const auto& baum =
         static_cast<const Gleichungsbaum&>(*w.Baeume[static_cast<std::size_t>(state.range(0))]);
     for (auto _ : state) {
-        w.u.RechenFehler = 0;
+        w.u.RechenFehler = Laufzeitfehler::Keiner;
         benchmark::DoNotOptimize(w.u.Berechne(baum.Wurzel.get()));
         benchmark::ClobberMemory();
     }
@@ -202,7 +202,7 @@ void Verhaeltnis(benchmark::State& state) {
             nativ = std::min(nativ, Block([&] { return a.Nativ(werte); }));
             schnell = std::min(schnell, Block([&] { return w.u.Auswerten(baum); }));
             einzeln = std::min(einzeln, Block([&] {
-                                   w.u.RechenFehler = 0;
+                                   w.u.RechenFehler = Laufzeitfehler::Keiner;
                                    return w.u.Berechne(knoten.Wurzel.get());
                                }));
         }

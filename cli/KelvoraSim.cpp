@@ -5,10 +5,14 @@
 #include "cli/Dateigrund.h"
 #include "cli/KonsolenMeldung.h"
 #include "cli/Optionen.h"
+#include "cli/Wertetabellenausgabe.h"
 #include "equations/Uebersetzer.h"
 #include "model/Modelldatei.h"
+#include "output/Gleichungsliste.h"
+#include "output/Tabellenwahl.h"
 #include "platform/Version.h"
 #include "platform/Wartecursor.h"
+#include "platform/Zeichensatz.h"
 #include "simulation/Numerikpruefung.h"
 #include "simulation/Simulation.h"
 
@@ -24,7 +28,8 @@ const char* const Beschreibung =
     "Rechnet ein Kelvora-Modell ohne Fenster und schreibt die gespeicherten Schritte\n"
     "als CSV auf die Standardausgabe: eine Kopfzeile \"Zeit;\" mit den Namen der\n"
     "Zustände, dann der Hilfsgrößen und Flüsse, danach eine Zeile je gespeichertem\n"
-    "Schritt. Trennzeichen \";\", Dezimalpunkt \".\".\n"
+    "Schritt. Trennzeichen \";\", Dezimalpunkt \".\". Mit --tabelle stattdessen die\n"
+    "Zeilen der Wertetabelle, mit --gleichungen die Gleichungsliste des Modells.\n"
     "\n"
     "Zahlen: auf 12 gültige Stellen gerundet, so genau, wie das Modell rechnet, und\n"
     "ohne Nullen am Ende (0.025, 0.5, 147.595554121); unter 0.0001 und ab 1e+12 mit\n"
@@ -60,6 +65,25 @@ NumerikFehler UebernimmOptionen(const SimOptionen& optionen, NumerikParameter& n
     return UebernimmNumerikTexte(texte, numerik);
 }
 
+// Der Lauf in die gewählte Ausgabe: CSV oder die Zeilen der Wertetabelle, deren
+// Spalten wie im Tabellendialog aus den gewählten Namen werden.
+Laufergebnis Laufe(const SimOptionen& optionen, Modell& modell, Meldung& meldung, std::ostream& aus,
+                   std::vector<const SimuObjekt*> spalten) {
+    Uebersetzer uebersetzer(meldung);
+    uebersetzer.LerneFunktionen();
+    if (optionen.Saat) uebersetzer.SetzeZufallssaat(*optionen.Saat);
+    OhneWartecursor cursor;
+    if (optionen.Tabelle) {
+        std::vector<std::string> namen;
+        for (const SimuObjekt* o : spalten) namen.push_back(o->Name);
+        SetzeSpalten(modell.Objekte, namen, meldung);
+        Wertetabellenausgabe tabelle(aus, optionen.Nachkommastellen.value_or(2));
+        return Simuliere(modell, uebersetzer, meldung, tabelle, cursor);
+    }
+    CsvAusgabe csv(aus, std::move(spalten), optionen.Exakt ? Zahlform::Exakt : Zahlform::Gerundet);
+    return Simuliere(modell, uebersetzer, meldung, csv, cursor);
+}
+
 int Rechne(const SimOptionen& optionen, Modell& modell, Meldung& meldung, std::ostream& standardAus,
            std::ostream& fehler) {
     if (optionen.Euler) modell.Numerik.Euler = *optionen.Euler;
@@ -92,12 +116,13 @@ int Rechne(const SimOptionen& optionen, Modell& modell, Meldung& meldung, std::o
         aus = &dateistrom;
     }
 
-    Uebersetzer uebersetzer(meldung);
-    uebersetzer.LerneFunktionen();
-    if (optionen.Saat) uebersetzer.SetzeZufallssaat(*optionen.Saat);
-    CsvAusgabe csv(*aus, std::move(spalten), optionen.Exakt ? Zahlform::Exakt : Zahlform::Gerundet);
-    OhneWartecursor cursor;
-    const Laufergebnis ergebnis = Simuliere(modell, uebersetzer, meldung, csv, cursor);
+    Laufergebnis ergebnis = Laufergebnis::Abgeschlossen;
+    if (optionen.Gleichungen) {
+        for (const std::string& zeile : Gleichungsliste(modell.Objekte))
+            *aus << Windows1252NachUtf8(zeile) << '\n';
+    } else {
+        ergebnis = Laufe(optionen, modell, meldung, *aus, std::move(spalten));
+    }
 
     aus->flush();
     const bool geschlossen = datei.Schliesse();

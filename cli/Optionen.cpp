@@ -1,5 +1,7 @@
 #include "cli/Optionen.h"
 
+#include "output/Tabellenwahl.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -86,6 +88,30 @@ const Option Optionsliste[] = {
      "Zahlen bitgenau statt auf 12 Stellen gerundet\n(für Skripte, die Bits vergleichen)", true,
      [](SimOptionen& o, const std::string&, std::string&) {
          o.Exakt = true;
+         return true;
+     }},
+    {"--gleichungen", nullptr, "die Gleichungsliste des Modells ausgeben, ohne Lauf", true,
+     [](SimOptionen& o, const std::string&, std::string&) {
+         o.Gleichungen = true;
+         return true;
+     }},
+    {"--tabelle", nullptr,
+     "die Zeilen der Wertetabelle statt CSV ausgeben\n(Spalten wie \"Alle auswählen\" oder "
+     "nach\n--spalten; zu sehen sind die ersten 15)",
+     true,
+     [](SimOptionen& o, const std::string&, std::string&) {
+         o.Tabelle = true;
+         return true;
+     }},
+    {"--nachkommastellen", "N",
+     "Nachkommastellen der Wertetabelle (sonst 2;\nnegativ: Exponentialform)", true,
+     [](SimOptionen& o, const std::string& w, std::string& fehler) {
+         std::int16_t stellen = 0;
+         if (!LiesNachkommastellen(w, stellen)) {
+             fehler = "--nachkommastellen erwartet eine ganze Zahl, nicht " + w + ".";
+             return false;
+         }
+         o.Nachkommastellen = stellen;
          return true;
      }},
     {"--saat", "N",
@@ -186,6 +212,14 @@ bool LiesOptionen(std::span<const std::string> argumente, SimOptionen& optionen,
     optionen.Modelldatei = dateien[0];
     if (optionen.KonvertiereNach && laufoption) {
         fehler = "--konvertiere schreibt nur das Modell um und nimmt keine Laufoptionen.";
+        return false;
+    }
+    if (optionen.Gleichungen && optionen.Tabelle) {
+        fehler = "--gleichungen und --tabelle schließen einander aus.";
+        return false;
+    }
+    if (optionen.Nachkommastellen && !optionen.Tabelle) {
+        fehler = "--nachkommastellen gilt nur mit --tabelle.";
         return false;
     }
     return true;

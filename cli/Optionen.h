@@ -19,7 +19,10 @@ struct SimOptionen {
     std::optional<std::string> Ausgabedatei;         // -o
     std::optional<std::string> KonvertiereNach;
     std::optional<std::uint32_t> Saat;
-    bool Exakt = false; // Zahlen bitgenau statt auf 12 Stellen gerundet
+    bool Exakt = false;                           // Zahlen bitgenau statt auf 12 Stellen gerundet
+    bool Gleichungen = false;                     // die Gleichungsliste statt eines Laufs
+    bool Tabelle = false;                         // die Zeilen der Wertetabelle statt CSV
+    std::optional<std::int16_t> Nachkommastellen; // der Wertetabelle
     bool Hilfe = false;
     bool Version = false;
 

@@ -24,49 +24,46 @@ inline bool ImNormalbereich(double x) {
     return betrag - unten <= oben - unten;
 }
 
-// Der seltene Weg: 0, kleine Werte, Überlauf, NaN.
-[[gnu::cold, gnu::noinline]] inline double GeprueftSelten(double x, std::uint8_t& fehler,
-                                                          std::uint8_t code) {
+// Der seltene Weg (0, kleine Werte, Überlauf, NaN) ohne Aufruf: so braucht
+// ein Schritt keine geretteten Register für ihn.
+inline double Geprueft(double x, Laufzeitfehler& fehler,
+                       Laufzeitfehler code = Laufzeitfehler::Ueberlauf) {
+    if (ImNormalbereich(x)) [[likely]]
+        return x;
     if (PruefeReell(x)) return x;
     fehler = code;
     return Fehlerwert;
 }
 
-inline double Geprueft(double x, std::uint8_t& fehler, std::uint8_t code = 1) {
-    if (ImNormalbereich(x)) [[likely]]
-        return x;
-    return GeprueftSelten(x, fehler, code);
-}
-
-inline double GPlus(double a, double b, std::uint8_t& f) {
+inline double GPlus(double a, double b, Laufzeitfehler& f) {
     return Geprueft(a + b, f);
 }
-inline double GMinus(double a, double b, std::uint8_t& f) {
+inline double GMinus(double a, double b, Laufzeitfehler& f) {
     return Geprueft(a - b, f);
 }
-inline double GMal(double a, double b, std::uint8_t& f) {
+inline double GMal(double a, double b, Laufzeitfehler& f) {
     return Geprueft(a * b, f);
 }
 
-// Division durch 0: Code 2 und 1 (nicht Fehlerwert).
-inline double GDurch(double a, double b, std::uint8_t& f) {
+// Division durch 0: DivisionDurchNull und der Wert 1 (nicht Fehlerwert).
+inline double GDurch(double a, double b, Laufzeitfehler& f) {
     if (b == 0.0) [[unlikely]] {
-        f = 2;
+        f = Laufzeitfehler::DivisionDurchNull;
         return 1.0;
     }
     return Geprueft(a / b, f);
 }
 
-inline double GExp(double x, std::uint8_t& f) {
+inline double GExp(double x, Laufzeitfehler& f) {
     if (x <= UntereExpGrenze) [[unlikely]] {
-        f = 1;
+        f = Laufzeitfehler::Ueberlauf;
         return Fehlerwert;
     }
     return Geprueft(std::exp(x), f);
 }
 
 // a^b für a > 0 als e^(b·ln a).
-inline double GPotenz(double a, double b, std::uint8_t& f) {
+inline double GPotenz(double a, double b, Laufzeitfehler& f) {
     return GExp(b * std::log(a), f);
 }
 

@@ -1,8 +1,8 @@
 // Auswertung. Berechne geht den Knotenbaum rekursiv durch: ist RechenFehler
 // gesetzt, liefert jeder weitere Knoten sofort Fehlerwert; der rechte Operand
-// von "-" und "/" kommt vor dem linken. Auswerten rechnet zuerst das
-// verdichtete Programm (eingebettet, Uebersetzer.h) und nur nach einem Fehler
-// den Knotenbaum.
+// von "-" und "/" kommt vor dem linken. Auswerten rechnet zuerst die
+// verdichteten Schritte (Schrittprogramm.h) und nur nach einem Fehler den
+// Knotenbaum.
 
 #include "equations/Arithmetik.h"
 #include "equations/Gleichungsbaum.h"
@@ -10,28 +10,21 @@
 
 #include <cmath>
 
-double Uebersetzer::Nachrechnen(const Ausdrucksbaum* baum, std::uint32_t zustand) {
-    Zufallszustand = zustand;
-    RechenFehler = 0;
-    ++Nachrechnungen;
-    return Berechne(static_cast<const Gleichungsbaum&>(*baum).Wurzel.get());
-}
-
-double Uebersetzer::AuswertenKnoten(const Ausdrucksbaum* baum) {
-    RechenFehler = 0;
+double Uebersetzer::Auswerten(const Ausdrucksbaum* baum) {
     if (baum == nullptr) InternerFehler("Interner Fehler: 24", "Prozedur Berechne");
-    return Berechne(static_cast<const Gleichungsbaum&>(*baum).Wurzel.get());
+    RechenFehler = Laufzeitfehler::Keiner;
+    return AlsGleichung(*baum).Schritte.Rechne(0, *this, [] {});
 }
 
 double Uebersetzer::Berechne(const Knoten* k) {
-    if (RechenFehler != 0) return Fehlerwert;
+    if (RechenFehler != Laufzeitfehler::Keiner) return Fehlerwert;
     if (k == nullptr) InternerFehler("Interner Fehler: 24", "Prozedur Berechne");
     const auto arg = [k](std::size_t i) { return k->Argument[i].get(); };
     switch (k->Art) {
     case SymbolArt::Zahl:
         // Ein Literal jenseits des Bereichs übersetzt, scheitert aber hier.
         if (!(std::fabs(k->Wert) <= GroessteReelle)) {
-            RechenFehler = 1;
+            RechenFehler = Laufzeitfehler::Ueberlauf;
             return Fehlerwert;
         }
         return k->Wert;
@@ -64,7 +57,7 @@ double Uebersetzer::Berechne(const Knoten* k) {
         // Bei einer Basis ≤ 0 wird der Exponent nicht berechnet.
         const double a = Berechne(arg(0));
         if (a <= 0.0) {
-            RechenFehler = 3;
+            RechenFehler = Laufzeitfehler::AusserhalbDesBereichs;
             return Fehlerwert;
         }
         const double b = Berechne(arg(1));

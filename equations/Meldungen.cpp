@@ -2,36 +2,37 @@
 
 #include "equations/Uebersetzer.h"
 
-std::string UebersetzerMeldung(int fehlerNummer) {
+std::string UebersetzerMeldung(Uebersetzungsfehler fehlerNummer) {
+    using enum Uebersetzungsfehler;
     switch (fehlerNummer) {
-    case 0:
+    case Keiner:
         return "Kein Fehler!";
-    case 1:
+    case UnerlaubtesZeichen:
         return "Unerlaubtes Zeichen im Text!";
-    case 2:
+    case UndeklarierterBezeichner:
         return "Undeklarierter Bezeichner!";
-    case 3:
+    case KlammerAufErwartet:
         return "\"(\" erwartet!";
-    case 4:
+    case KlammerZuErwartet:
         return "\")\" erwartet!";
-    case 5:
+    case SemikolonErwartet:
         return "\";\" erwartet!";
-    case 6:
+    case AusdruckErwartet:
         return "Arithmetischer Ausdruck erwartet!";
-    case 7:
+    case OperatorErwartet:
         return "Operator erwartet";
-    case 8:
+    case FehlerhafteTabelle:
         return "Fehlerhafte Tabellenfunktion!\n\r\n\rDie Tabellenfunktion hat die Form\n\r"
                "Tabelle(Bezeichner)((x1;y1)(x2;y2) ... (xn;yn)) ";
-    case 9:
+    case TabelleUnsortiert:
         return "In einer Tabellenfunktion müssen die x-Werte\n\raufsteigend sortiert sein!";
-    case 10:
+    case EingabeFehlt:
         return "Eingabe fehlt!";
-    case 11:
+    case KommentarOffen:
         return "Abschließende Kommentarklammer fehlt!";
-    case 12:
+    case FehlerhafteWenn:
         return "Fehler in Wenn-Funktion: Wenn(Bed1<Bed2;Dann;Sonst) ";
-    case 13:
+    case FehlerhafterAlterwert:
         return "Fehlerhafte Funktion AlterWert!\n\r\n\rDie Funktion AlterWert hat die Form\n\r"
                "AlterWert(Bezeichner;Verzögerung;Init) ";
     default:
@@ -39,29 +40,31 @@ std::string UebersetzerMeldung(int fehlerNummer) {
     }
 }
 
-std::string UebersetzerMeldungErzeugt(int fehlerNummer) {
+std::string UebersetzerMeldungErzeugt(Uebersetzungsfehler fehlerNummer) {
+    using enum Uebersetzungsfehler;
     switch (fehlerNummer) {
-    case 8:
+    case FehlerhafteTabelle:
         return "Fehlerhafte Tabellenfunktion!";
-    case 9:
+    case TabelleUnsortiert:
         return "Fehler in der Tabellenfunktion! x-Werte sind nicht sortiert.!";
-    case 13:
+    case FehlerhafterAlterwert:
         return "Fehlerhafte Funktion AlterWert!";
     default:
         return UebersetzerMeldung(fehlerNummer);
     }
 }
 
-std::string RechenfehlerMeldung(int rechenFehler) {
+std::string RechenfehlerMeldung(Laufzeitfehler rechenFehler) {
+    using enum Laufzeitfehler;
     switch (rechenFehler) {
-    case 1:
+    case Ueberlauf:
         return "Überlauf: Bei der Berechnung sind zu große Werte entstanden!\n\r\n\r"
                "Überprüfen Sie das Modell.";
-    case 2:
+    case DivisionDurchNull:
         return "Division durch Null!\n\r\n\rÜberprüfen Sie das Modell.";
-    case 3:
+    case AusserhalbDesBereichs:
         return "Zahl liegt außerhalb des erlaubten Bereichs!\n\r\n\rÜberprüfen Sie das Modell.";
-    case 4:
+    case VerzoegerungZuKurz:
         return "Die Zeitverzögerung in der Funktion AlterWert\n\rmuß größer als dt sein!\n\r\n\r"
                "Überprüfen Sie das Modell.";
     default:

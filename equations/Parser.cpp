@@ -36,28 +36,29 @@ bool ArtenGueltig(const Knoten& k) {
 // Equation = Expression, dann das Ende des Texts.
 std::unique_ptr<Ausdrucksbaum> Uebersetzer::Uebersetze(std::string_view text,
                                                        const PunktListe* tabelle) {
-    ExterneTabelle = tabelle;
-    SetzeFehler(0);
+    externeTabelle_ = tabelle;
+    SetzeFehler(Uebersetzungsfehler::Keiner);
     verschachtelung_ = 0;
     // Auch ein leerer Text zeigt nicht mehr auf die Stelle der vorigen Übersetzung.
     SymbolPosition = 0;
     if (text.substr(0, text.find('\0')).empty()) {
-        SetzeFehler(10);
+        SetzeFehler(Uebersetzungsfehler::EingabeFehlt);
         return nullptr;
     }
     StarteScanner(text);
     std::unique_ptr<Knoten> wurzel = MakeExpression();
-    if (AktuellesSymbol.Art != SymbolArt::Ende) SetzeFehler(7);
+    if (aktuellesSymbol_.Art != SymbolArt::Ende) SetzeFehler(Uebersetzungsfehler::OperatorErwartet);
     if (Fehler) return nullptr;
     auto baum = std::make_unique<Gleichungsbaum>();
     baum->Wurzel = std::move(wurzel);
-    baum->Programm.Baue(*baum->Wurzel, *baum);
+    baum->Schritte.Nimm(*baum, nullptr);
+    baum->Schritte.Schliesse();
     return baum;
 }
 
 void Uebersetzer::LoescheBaum(std::unique_ptr<Ausdrucksbaum>& baum) {
     if (!baum) return;
-    const auto& g = static_cast<const Gleichungsbaum&>(*baum);
+    const Gleichungsbaum& g = AlsGleichung(*baum);
     if (g.Wurzel && !ArtenGueltig(*g.Wurzel)) InternerFehler("Interner Fehler: 21", "Lösche Baum");
     baum.reset();
 }
@@ -72,10 +73,10 @@ std::unique_ptr<Knoten> Uebersetzer::BaueSymbol() {
     if (Fehler) InternerFehler("Interner Fehler : 22", "BaueSymbol");
     static const double null = 0.0;
     auto knoten = NewNode();
-    knoten->Art = AktuellesSymbol.Art;
-    knoten->Eintrag = AktuellesSymbol.Eintrag;
-    knoten->Wert = AktuellesSymbol.Wert;
-    if (const Symboleintrag* e = AktuellesSymbol.Eintrag) {
+    knoten->Art = aktuellesSymbol_.Art;
+    knoten->Eintrag = aktuellesSymbol_.Eintrag;
+    knoten->Wert = aktuellesSymbol_.Wert;
+    if (const Symboleintrag* e = aktuellesSymbol_.Eintrag) {
         if (e->Art == SymbolArt::Variable) knoten->WertVerweis = &e->Wert;
         if (e->Art == SymbolArt::Modellvariable)
             knoten->WertVerweis = e->WertVerweis != nullptr ? e->WertVerweis : &null;
@@ -84,8 +85,8 @@ std::unique_ptr<Knoten> Uebersetzer::BaueSymbol() {
     return knoten;
 }
 
-void Uebersetzer::Erwarte(SymbolArt art, std::uint8_t code) {
-    if (AktuellesSymbol.Art == art) {
+void Uebersetzer::Erwarte(SymbolArt art, Uebersetzungsfehler code) {
+    if (aktuellesSymbol_.Art == art) {
         if (!Fehler) LiesSymbol();
     } else {
         SetzeFehler(code);
@@ -99,7 +100,7 @@ bool Uebersetzer::Begrenze(Knoten& knoten) {
         if (arg) hoehe = std::max(hoehe, arg->Hoehe);
     knoten.Hoehe = hoehe + 1;
     if (knoten.Hoehe <= MaxHoehe) return true;
-    SetzeFehler(FehlerZuTief);
+    SetzeFehler(Uebersetzungsfehler::ZuTief);
     return false;
 }
 
@@ -108,7 +109,7 @@ std::unique_ptr<Knoten> Uebersetzer::MakeExpression() {
     if (Fehler) return nullptr;
     auto links = MakeTerm();
     while (!Fehler &&
-           (AktuellesSymbol.Art == SymbolArt::Plus || AktuellesSymbol.Art == SymbolArt::Minus)) {
+           (aktuellesSymbol_.Art == SymbolArt::Plus || aktuellesSymbol_.Art == SymbolArt::Minus)) {
         auto knoten = BaueSymbol();
         knoten->Argument[0] = std::move(links);
         if (Fehler) return nullptr;
@@ -125,7 +126,7 @@ std::unique_ptr<Knoten> Uebersetzer::MakeTerm() {
     if (Fehler) return nullptr;
     auto links = MakeFactor();
     while (!Fehler &&
-           (AktuellesSymbol.Art == SymbolArt::Mal || AktuellesSymbol.Art == SymbolArt::Durch)) {
+           (aktuellesSymbol_.Art == SymbolArt::Mal || aktuellesSymbol_.Art == SymbolArt::Durch)) {
         auto knoten = BaueSymbol();
         knoten->Argument[0] = std::move(links);
         if (Fehler) return nullptr;
@@ -142,12 +143,12 @@ std::unique_ptr<Knoten> Uebersetzer::MakeFactor() {
     if (Fehler) return nullptr;
     const Schachtelung tiefe(verschachtelung_);
     if (verschachtelung_ > MaxVerschachtelung) {
-        SetzeFehler(FehlerZuTief);
+        SetzeFehler(Uebersetzungsfehler::ZuTief);
         return nullptr;
     }
     auto links = MakePrimary();
     if (Fehler) return nullptr;
-    if (AktuellesSymbol.Art != SymbolArt::Hoch) return links;
+    if (aktuellesSymbol_.Art != SymbolArt::Hoch) return links;
     auto knoten = BaueSymbol();
     knoten->Argument[0] = std::move(links);
     if (Fehler) return nullptr;

@@ -11,18 +11,18 @@
 std::unique_ptr<Knoten> Uebersetzer::MakeAufruf(int anzahl, bool primaries) {
     auto knoten = BaueSymbol();
     if (Fehler) return nullptr;
-    Erwarte(SymbolArt::KlammerAuf, 3);
+    Erwarte(SymbolArt::KlammerAuf, Uebersetzungsfehler::KlammerAufErwartet);
     if (Fehler) return nullptr;
     for (int i = 0; i < anzahl; ++i) {
         if (i > 0) {
-            Erwarte(SymbolArt::Semikolon, 5);
+            Erwarte(SymbolArt::Semikolon, Uebersetzungsfehler::SemikolonErwartet);
             if (Fehler) return nullptr;
         }
         knoten->Argument[static_cast<std::size_t>(i)] =
             primaries ? MakePrimary() : MakeExpression();
         if (Fehler) return nullptr;
     }
-    Erwarte(SymbolArt::KlammerZu, 4);
+    Erwarte(SymbolArt::KlammerZu, Uebersetzungsfehler::KlammerZuErwartet);
     if (Fehler || !Begrenze(*knoten)) return nullptr;
     return knoten;
 }
@@ -36,17 +36,17 @@ std::unique_ptr<Knoten> Uebersetzer::MakePrimary() {
     }
     const Schachtelung tiefe(verschachtelung_);
     if (verschachtelung_ > MaxVerschachtelung) {
-        SetzeFehler(FehlerZuTief);
+        SetzeFehler(Uebersetzungsfehler::ZuTief);
         return nullptr;
     }
-    switch (AktuellesSymbol.Art) {
+    switch (aktuellesSymbol_.Art) {
     case SymbolArt::KlammerAuf: {
         // "(" Expression ")" — die Klammern hinterlassen keinen Knoten.
         LiesSymbol();
         if (Fehler) return nullptr;
         auto teil = MakeExpression();
         if (Fehler) return nullptr;
-        Erwarte(SymbolArt::KlammerZu, 4);
+        Erwarte(SymbolArt::KlammerZu, Uebersetzungsfehler::KlammerZuErwartet);
         if (Fehler) return nullptr;
         return teil;
     }
@@ -85,7 +85,7 @@ std::unique_ptr<Knoten> Uebersetzer::MakePrimary() {
     case SymbolArt::Verzoegerung:
         return MakeVerzoegerung();
     default:
-        SetzeFehler(6);
+        SetzeFehler(Uebersetzungsfehler::AusdruckErwartet);
         return nullptr;
     }
 }
@@ -94,12 +94,12 @@ std::unique_ptr<Knoten> Uebersetzer::MakePrimary() {
 std::unique_ptr<Knoten> Uebersetzer::MakeWenn() {
     auto knoten = BaueSymbol();
     if (Fehler) return nullptr;
-    Erwarte(SymbolArt::KlammerAuf, 3);
+    Erwarte(SymbolArt::KlammerAuf, Uebersetzungsfehler::KlammerAufErwartet);
     if (Fehler) return nullptr;
     knoten->Argument[0] = MakePrimary();
     if (Fehler) return nullptr;
-    if (AktuellesSymbol.Art != SymbolArt::Vergleichsoperator) {
-        SetzeFehler(12);
+    if (aktuellesSymbol_.Art != SymbolArt::Vergleichsoperator) {
+        SetzeFehler(Uebersetzungsfehler::FehlerhafteWenn);
         return nullptr;
     }
     knoten->Relation = LiesVergleich();
@@ -108,67 +108,67 @@ std::unique_ptr<Knoten> Uebersetzer::MakeWenn() {
     if (Fehler) return nullptr;
     knoten->Argument[1] = MakePrimary();
     if (Fehler) return nullptr;
-    Erwarte(SymbolArt::Semikolon, 5);
+    Erwarte(SymbolArt::Semikolon, Uebersetzungsfehler::SemikolonErwartet);
     if (Fehler) return nullptr;
     knoten->Argument[2] = MakeExpression();
     if (Fehler) return nullptr;
-    Erwarte(SymbolArt::Semikolon, 5);
+    Erwarte(SymbolArt::Semikolon, Uebersetzungsfehler::SemikolonErwartet);
     if (Fehler) return nullptr;
     knoten->Argument[3] = MakeExpression();
     if (Fehler) return nullptr;
-    Erwarte(SymbolArt::KlammerZu, 4);
+    Erwarte(SymbolArt::KlammerZu, Uebersetzungsfehler::KlammerZuErwartet);
     if (Fehler || !Begrenze(*knoten)) return nullptr;
     return knoten;
 }
 
 // Tabellenfunktion "(" Primary ")" [ "(" Punkt { Punkt } ")" ],
-// Punkt = "(" Zahl ";" Zahl ")"; ohne Punktliste bei einer ExterneTabelle.
+// Punkt = "(" Zahl ";" Zahl ")"; ohne Punktliste bei einer externen Tabelle.
 std::unique_ptr<Knoten> Uebersetzer::MakeTabelle() {
     auto knoten = BaueSymbol();
     if (Fehler) return nullptr;
-    Erwarte(SymbolArt::KlammerAuf, 3);
+    Erwarte(SymbolArt::KlammerAuf, Uebersetzungsfehler::KlammerAufErwartet);
     if (Fehler) return nullptr;
     knoten->Argument[0] = MakePrimary();
     if (Fehler) return nullptr;
-    Erwarte(SymbolArt::KlammerZu, 4);
+    Erwarte(SymbolArt::KlammerZu, Uebersetzungsfehler::KlammerZuErwartet);
     if (Fehler || !Begrenze(*knoten)) return nullptr;
-    if (ExterneTabelle != nullptr) {
-        knoten->Punkte = ExterneTabelle;
+    if (externeTabelle_ != nullptr) {
+        knoten->Punkte = externeTabelle_;
         return knoten;
     }
     knoten->EigenePunkte = std::make_unique<PunktListe>();
     knoten->Punkte = knoten->EigenePunkte.get();
     double vorher = -1.0e30;
-    Erwarte(SymbolArt::KlammerAuf, 3);
+    Erwarte(SymbolArt::KlammerAuf, Uebersetzungsfehler::KlammerAufErwartet);
     if (Fehler) return nullptr;
     do {
-        Erwarte(SymbolArt::KlammerAuf, 3);
+        Erwarte(SymbolArt::KlammerAuf, Uebersetzungsfehler::KlammerAufErwartet);
         if (Fehler) return nullptr;
-        if (AktuellesSymbol.Art != SymbolArt::Zahl) {
-            SetzeFehler(8);
+        if (aktuellesSymbol_.Art != SymbolArt::Zahl) {
+            SetzeFehler(Uebersetzungsfehler::FehlerhafteTabelle);
             return nullptr;
         }
-        const double x = AktuellesSymbol.Wert;
+        const double x = aktuellesSymbol_.Wert;
         LiesSymbol();
         if (Fehler) return nullptr;
         if (x <= vorher) {
-            SetzeFehler(9);
+            SetzeFehler(Uebersetzungsfehler::TabelleUnsortiert);
             return nullptr;
         }
-        Erwarte(SymbolArt::Semikolon, 8);
+        Erwarte(SymbolArt::Semikolon, Uebersetzungsfehler::FehlerhafteTabelle);
         if (Fehler) return nullptr;
-        if (AktuellesSymbol.Art != SymbolArt::Zahl) {
-            SetzeFehler(8);
+        if (aktuellesSymbol_.Art != SymbolArt::Zahl) {
+            SetzeFehler(Uebersetzungsfehler::FehlerhafteTabelle);
             return nullptr;
         }
-        const double y = AktuellesSymbol.Wert;
+        const double y = aktuellesSymbol_.Wert;
         LiesSymbol();
         if (Fehler) return nullptr;
         knoten->EigenePunkte->Punkte.push_back(Tabellenpunkt{x, y});
-        Erwarte(SymbolArt::KlammerZu, 4);
+        Erwarte(SymbolArt::KlammerZu, Uebersetzungsfehler::KlammerZuErwartet);
         if (Fehler) return nullptr;
         vorher = x;
-    } while (AktuellesSymbol.Art != SymbolArt::KlammerZu);
+    } while (aktuellesSymbol_.Art != SymbolArt::KlammerZu);
     LiesSymbol(); // die ")" der Punktliste
     if (Fehler) return nullptr;
     return knoten;
@@ -178,26 +178,26 @@ std::unique_ptr<Knoten> Uebersetzer::MakeTabelle() {
 std::unique_ptr<Knoten> Uebersetzer::MakeVerzoegerung() {
     auto knoten = BaueSymbol();
     if (Fehler) return nullptr;
-    Erwarte(SymbolArt::KlammerAuf, 3);
+    Erwarte(SymbolArt::KlammerAuf, Uebersetzungsfehler::KlammerAufErwartet);
     if (Fehler) return nullptr;
     auto name = MakePrimary();
     if (Fehler) return nullptr;
     if (name->Art != SymbolArt::Modellvariable || name->Eintrag == nullptr) {
-        SetzeFehler(13);
+        SetzeFehler(Uebersetzungsfehler::FehlerhafterAlterwert);
         return nullptr;
     }
     // Der Lauf führt den Verlauf nur für Objekte, deren Merker gesetzt ist.
     if (name->Eintrag->MerkerVerweis != nullptr) *name->Eintrag->MerkerVerweis = true;
     knoten->Verlauf = name->Eintrag->Verlauf;
-    Erwarte(SymbolArt::Semikolon, 13);
+    Erwarte(SymbolArt::Semikolon, Uebersetzungsfehler::FehlerhafterAlterwert);
     if (Fehler) return nullptr;
     knoten->Argument[0] = MakeExpression();
     if (Fehler) return nullptr;
-    Erwarte(SymbolArt::Semikolon, 13);
+    Erwarte(SymbolArt::Semikolon, Uebersetzungsfehler::FehlerhafterAlterwert);
     if (Fehler) return nullptr;
     knoten->Argument[1] = MakePrimary();
     if (Fehler) return nullptr;
-    Erwarte(SymbolArt::KlammerZu, 4);
+    Erwarte(SymbolArt::KlammerZu, Uebersetzungsfehler::KlammerZuErwartet);
     if (Fehler || !Begrenze(*knoten)) return nullptr;
     return knoten;
 }

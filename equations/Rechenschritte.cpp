@@ -1,7 +1,7 @@
 // Schritte der Operatoren und Ketten. Jeder Rechenschritt ist geschützt wie
 // bei Berechne; ein Fehler landet in RechenFehler, den Auswerten danach prüft.
 
-#include "equations/Rechenschritte.h"
+#include "equations/Schrittbau.h"
 
 #include "equations/Arithmetik.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-inline double Rechne(Glied g, double x, double b, std::uint8_t& f) {
+inline double Rechne(Glied g, double x, double b, Laufzeitfehler& f) {
     switch (g) {
     case Glied::Plus:
         return GPlus(x, b, f);
@@ -39,36 +39,36 @@ constexpr Glied AlsGlied(SymbolArt art) {
 // Rechter Operand von "-" und "/" zuerst, wie bei Berechne (nur Teilschritte
 // können ziehen; Blätter und Verknüpfungen von Blättern sind ohne Wirkung).
 template <SymbolArt Op, Form L, Form R> double Binaer(const Wort* s, Uebersetzer& u) {
-    std::uint8_t& f = u.RechenFehler;
+    Laufzeitfehler& f = u.RechenFehler;
     const Wort* l = s + 1;
     const Wort* r = l + Breite<L>;
     if constexpr (Op == SymbolArt::Hoch) {
-        const double a = Hole<L>(l, u);
+        const double a = Lies<L>(l, u);
         if (a <= 0.0) [[unlikely]] {
-            f = 3;
+            f = Laufzeitfehler::AusserhalbDesBereichs;
             return Fehlerwert;
         }
-        return GPotenz(a, Hole<R>(r, u), f);
+        return GPotenz(a, Lies<R>(r, u), f);
     } else if constexpr (Op == SymbolArt::Minus || Op == SymbolArt::Durch) {
-        const double b = Hole<R>(r, u);
-        const double a = Hole<L>(l, u);
+        const double b = Lies<R>(r, u);
+        const double a = Lies<L>(l, u);
         return Rechne(AlsGlied(Op), a, b, f);
     } else {
-        const double a = Hole<L>(l, u);
-        const double b = Hole<R>(r, u);
+        const double a = Lies<L>(l, u);
+        const double b = Lies<R>(r, u);
         return Rechne(AlsGlied(Op), a, b, f);
     }
 }
 
 template <Form F> double Lade(const Wort* s, Uebersetzer& u) {
-    return Hole<F>(s + 1, u);
+    return Lies<F>(s + 1, u);
 }
 
 template <Form F> double Negation(const Wort* s, Uebersetzer& u) {
-    return Negiert(Hole<F>(s + 1, u));
+    return Negiert(Lies<F>(s + 1, u));
 }
 
-constexpr std::size_t AnzahlFormen = 6; // ohne Laufzeit
+constexpr std::size_t AnzahlFormen = 6; // ohne ImWort
 
 template <SymbolArt Op, std::size_t... I>
 constexpr std::array<Ausfuehrung, sizeof...(I)> BinaerTabelle(std::index_sequence<I...>) {
@@ -95,13 +95,13 @@ const double& Gelesen(std::uintptr_t w) {
 
 // Kurze Ketten: die Gliedarten stehen in der Funktion.
 template <Glied G>
-[[gnu::always_inline]] inline double Verknuepfe(double x, const Wort& b, std::uint8_t& f) {
+[[gnu::always_inline]] inline double Verknuepfe(double x, const Wort& b, Laufzeitfehler& f) {
     return Rechne(G, x, *Als<double>(b), f);
 }
 
 template <Glied... G> double KetteFest(const Wort* s, Uebersetzer& u) {
-    std::uint8_t& f = u.RechenFehler;
-    double x = Wert(s + 1, u);
+    Laufzeitfehler& f = u.RechenFehler;
+    double x = Lies<Form::ImWort>(s + 1, u);
     const Wort* b = s + 3;
     ((x = Verknuepfe<G>(x, *b++, f)), ...);
     return x;
@@ -123,8 +123,8 @@ constexpr std::array<Ausfuehrung, sizeof...(I)> Kette3Tabelle(std::index_sequenc
 // Summen und Differenzen: x − b ist x + (−b), auf das Bit gleich (Minus ist
 // Bit 0 des Worts).
 double KetteSumme(const Wort* s, Uebersetzer& u) {
-    std::uint8_t& f = u.RechenFehler;
-    double x = Wert(s + 1, u);
+    Laufzeitfehler& f = u.RechenFehler;
+    double x = Lies<Form::ImWort>(s + 1, u);
     const std::size_t n = s[3].Bits;
     const Wort* b = s + 4;
     for (std::size_t i = 0; i < n; ++i) {
@@ -138,8 +138,8 @@ double KetteSumme(const Wort* s, Uebersetzer& u) {
 
 // Nur Summen (A+B+C+…): ohne Vorzeichen, zwei Glieder je Runde.
 double KettePlus(const Wort* s, Uebersetzer& u) {
-    std::uint8_t& f = u.RechenFehler;
-    double x = Wert(s + 1, u);
+    Laufzeitfehler& f = u.RechenFehler;
+    double x = Lies<Form::ImWort>(s + 1, u);
     const std::size_t n = s[3].Bits;
     const Wort* b = s + 4;
     std::size_t i = 0;
@@ -153,7 +153,7 @@ double KettePlus(const Wort* s, Uebersetzer& u) {
 
 // Die Bilanzgleichung mit Euler, S + DT * (F1 + … − …): Summe, dann · und +.
 double KetteBilanz(const Wort* s, Uebersetzer& u) {
-    std::uint8_t& f = u.RechenFehler;
+    Laufzeitfehler& f = u.RechenFehler;
     double x = KetteSumme(s, u);
     const Wort* b = s + 4 + s[3].Bits;
     x = Verknuepfe<Glied::Mal>(x, b[0], f);
@@ -161,8 +161,8 @@ double KetteBilanz(const Wort* s, Uebersetzer& u) {
 }
 
 double KetteGemischt(const Wort* s, Uebersetzer& u) {
-    std::uint8_t& f = u.RechenFehler;
-    double x = Wert(s + 1, u);
+    Laufzeitfehler& f = u.RechenFehler;
+    double x = Lies<Form::ImWort>(s + 1, u);
     const std::size_t n = s[3].Bits;
     const Wort* b = s + 4;
     for (std::size_t i = 0; i < n; ++i) {
@@ -173,6 +173,11 @@ double KetteGemischt(const Wort* s, Uebersetzer& u) {
 }
 
 } // namespace
+
+double Scheitert(const Wort*, Uebersetzer& u) {
+    u.RechenFehler = Laufzeitfehler::Ueberlauf;
+    return Fehlerwert;
+}
 
 Ausfuehrung BinaerAusfuehrung(SymbolArt op, Form l, Form r) {
     constexpr auto folge = std::make_index_sequence<AnzahlFormen * AnzahlFormen>{};
@@ -217,7 +222,7 @@ Ort BaueKette(Entwurf& e, const Operand& anfang, const std::vector<Glied>& glied
         std::size_t i = 0;
         for (Glied g : glieder) i = i * AnzahlGlieder + static_cast<std::size_t>(g);
         const Ort ort = e.Neu(n == 2 ? kette2[i] : kette3[i]);
-        e.Schreibe(anfang, Form::Laufzeit);
+        e.Schreibe(anfang, Form::ImWort);
         for (const Operand& b : blaetter) e.Schreibe(b.Links);
         return ort;
     }
@@ -233,7 +238,7 @@ Ort BaueKette(Entwurf& e, const Operand& anfang, const std::vector<Glied>& glied
     if (summe == n - 2 && glieder[n - 2] == Glied::Mal && glieder[n - 1] == Glied::Plus)
         f = &KetteBilanz;
     const Ort ort = e.Neu(f);
-    e.Schreibe(anfang, Form::Laufzeit);
+    e.Schreibe(anfang, Form::ImWort);
     Wort zahl;
     zahl.Bits = f == &KetteBilanz ? summe : n;
     e.Schreibe(zahl);

@@ -13,13 +13,13 @@
 
 namespace Routinen {
 
-inline double Fehlschlag(Uebersetzer& u, std::uint8_t code) {
+inline double Fehlschlag(Uebersetzer& u, Laufzeitfehler code) {
     u.RechenFehler = code;
     return Fehlerwert;
 }
 
 // Ergebnis im Bereich der Reellen (kleine Beträge und −0 werden 0), sonst code.
-inline double Pruefe(Uebersetzer& u, double x, std::uint8_t code = 1) {
+inline double Pruefe(Uebersetzer& u, double x, Laufzeitfehler code = Laufzeitfehler::Ueberlauf) {
     if (PruefeReell(x)) [[likely]]
         return x;
     return Fehlschlag(u, code);
@@ -34,59 +34,59 @@ inline double Cos(Uebersetzer& u, double x) {
 
 inline double Tan(Uebersetzer& u, double x) {
     const double c = std::cos(x);
-    if (c == 0.0) return Fehlschlag(u, 2);
+    if (c == 0.0) return Fehlschlag(u, Laufzeitfehler::DivisionDurchNull);
     return Pruefe(u, std::sin(x) / c);
 }
 
 inline double Arctan(Uebersetzer& u, double x) {
-    return Pruefe(u, std::atan(x), 2);
+    return Pruefe(u, std::atan(x), Laufzeitfehler::DivisionDurchNull);
 }
 
 // (e^x − e^−x) / 2 mit der geschützten Exponentialfunktion.
-inline double SinhWert(double x, std::uint8_t& f) {
+inline double SinhWert(double x, Laufzeitfehler& f) {
     const double a = GExp(x, f);
     const double b = GExp(-x, f);
     return GDurch(GMinus(a, b, f), 2.0, f);
 }
 
-inline double CoshWert(double x, std::uint8_t& f) {
+inline double CoshWert(double x, Laufzeitfehler& f) {
     const double a = GExp(x, f);
     const double b = GExp(-x, f);
     return GDurch(GPlus(a, b, f), 2.0, f);
 }
 
 inline double Sinh(Uebersetzer& u, double x) {
-    std::uint8_t f = 0;
+    Laufzeitfehler f = Laufzeitfehler::Keiner;
     const double r = SinhWert(x, f);
-    return f != 0 ? Fehlschlag(u, 1) : r;
+    return f != Laufzeitfehler::Keiner ? Fehlschlag(u, Laufzeitfehler::Ueberlauf) : r;
 }
 
 inline double Cosh(Uebersetzer& u, double x) {
-    std::uint8_t f = 0;
+    Laufzeitfehler f = Laufzeitfehler::Keiner;
     const double r = CoshWert(x, f);
-    return f != 0 ? Fehlschlag(u, 1) : r;
+    return f != Laufzeitfehler::Keiner ? Fehlschlag(u, Laufzeitfehler::Ueberlauf) : r;
 }
 
 // COSH zuerst, dann SINH; TANH(100) scheitert, weil beide überlaufen.
 inline double Tanh(Uebersetzer& u, double x) {
-    std::uint8_t f = 0;
+    Laufzeitfehler f = Laufzeitfehler::Keiner;
     const double c = CoshWert(x, f);
-    if (f != 0) return Fehlschlag(u, 1);
+    if (f != Laufzeitfehler::Keiner) return Fehlschlag(u, Laufzeitfehler::Ueberlauf);
     const double s = SinhWert(x, f);
-    if (f != 0) return Fehlschlag(u, 1);
+    if (f != Laufzeitfehler::Keiner) return Fehlschlag(u, Laufzeitfehler::Ueberlauf);
     const double r = GDurch(s, c, f);
-    return f != 0 ? Fehlschlag(u, 1) : r;
+    return f != Laufzeitfehler::Keiner ? Fehlschlag(u, Laufzeitfehler::Ueberlauf) : r;
 }
 
 inline double Ln(Uebersetzer& u, double x) {
-    if (x <= 0.0) return Fehlschlag(u, 3);
+    if (x <= 0.0) return Fehlschlag(u, Laufzeitfehler::AusserhalbDesBereichs);
     return Pruefe(u, std::log(x));
 }
 
 inline double Exp(Uebersetzer& u, double x) {
-    std::uint8_t f = 0;
+    Laufzeitfehler f = Laufzeitfehler::Keiner;
     const double r = GExp(x, f);
-    return f != 0 ? Fehlschlag(u, 1) : r;
+    return f != Laufzeitfehler::Keiner ? Fehlschlag(u, Laufzeitfehler::Ueberlauf) : r;
 }
 
 inline double Sqr(Uebersetzer& u, double x) {
@@ -94,7 +94,7 @@ inline double Sqr(Uebersetzer& u, double x) {
 }
 
 inline double Sqrt(Uebersetzer& u, double x) {
-    if (x < 0.0) return Fehlschlag(u, 3);
+    if (x < 0.0) return Fehlschlag(u, Laufzeitfehler::AusserhalbDesBereichs);
     return Pruefe(u, std::sqrt(x));
 }
 
@@ -129,19 +129,19 @@ inline double Min(Uebersetzer&, double a, double b) {
 inline double Ramp(Uebersetzer& u, double a, double b) {
     const double zeit = u.ZeitEintrag->Wert;
     if (!(zeit > b)) return 0.0;
-    std::uint8_t f = 0;
+    Laufzeitfehler f = Laufzeitfehler::Keiner;
     const double r = GMal(a, GMinus(zeit, b, f), f);
-    return f != 0 ? Fehlschlag(u, 1) : r;
+    return f != Laufzeitfehler::Keiner ? Fehlschlag(u, Laufzeitfehler::Ueberlauf) : r;
 }
 
-// Ganzzahlige Operanden von MOD und DIV; außerhalb von 32 Bit: Code 1.
+// Ganzzahlige Operanden von MOD; außerhalb von 32 Bit: Code 1.
 inline bool Ganzzahlen(Uebersetzer& u, double a, double b, std::int32_t& ga, std::int32_t& gb) {
     if (!SchneideGanz32(a, ga) || !SchneideGanz32(b, gb)) {
-        u.RechenFehler = 1;
+        u.RechenFehler = Laufzeitfehler::Ueberlauf;
         return false;
     }
     if (gb == 0) {
-        u.RechenFehler = 2;
+        u.RechenFehler = Laufzeitfehler::DivisionDurchNull;
         return false;
     }
     return true;
@@ -156,14 +156,15 @@ inline double Mod(Uebersetzer& u, double a, double b) {
     return Pruefe(u, Runde((q - std::trunc(q)) * static_cast<double>(gb)));
 }
 
+// INT(INT(a) / INT(b)) auf Reellen, ohne Umweg über 32 Bit.
 inline double Div(Uebersetzer& u, double a, double b) {
-    std::int32_t ga = 0;
-    std::int32_t gb = 0;
-    if (!Ganzzahlen(u, a, b, ga, gb)) return Fehlerwert;
-    std::int32_t n = 0;
-    if (!SchneideGanz32(static_cast<double>(ga) / static_cast<double>(gb), n))
-        return Fehlschlag(u, 1);
-    return static_cast<double>(n);
+    Laufzeitfehler f = Laufzeitfehler::Keiner;
+    const double ga = Geprueft(std::trunc(a), f);
+    const double gb = Geprueft(std::trunc(b), f);
+    if (f != Laufzeitfehler::Keiner) return Fehlschlag(u, Laufzeitfehler::Ueberlauf);
+    if (gb == 0.0) return Fehlschlag(u, Laufzeitfehler::DivisionDurchNull);
+    const double r = Geprueft(std::trunc(GDurch(ga, gb, f)), f);
+    return f != Laufzeitfehler::Keiner ? Fehlschlag(u, Laufzeitfehler::Ueberlauf) : r;
 }
 
 // Pulse der Höhe h bei t0, t0 + p, t0 + 2p, …: h, solange ZEIT weniger als
@@ -172,17 +173,18 @@ inline double Div(Uebersetzer& u, double a, double b) {
 inline double Pulse(Uebersetzer& u, double h, double t0, double p) {
     const double zeit = u.ZeitEintrag->Wert;
     const double dt = u.DtEintrag->Wert;
-    std::uint8_t f = 0;
+    Laufzeitfehler f = Laufzeitfehler::Keiner;
     const double grenze = GMinus(t0, dt, f);
-    if (f != 0) return Fehlschlag(u, 1);
+    if (f != Laufzeitfehler::Keiner) return Fehlschlag(u, Laufzeitfehler::Ueberlauf);
     if (zeit <= grenze) return 0.0;
-    if (p == 0.0) return Fehlschlag(u, 2);
+    if (p == 0.0) return Fehlschlag(u, Laufzeitfehler::DivisionDurchNull);
     const double q = GDurch(GMinus(zeit, t0, f), p, f);
     std::int32_t n = 0;
-    if (f != 0 || !SchneideGanz32(q, n)) return Fehlschlag(u, 1);
+    if (f != Laufzeitfehler::Keiner || !SchneideGanz32(q, n))
+        return Fehlschlag(u, Laufzeitfehler::Ueberlauf);
     const double puls = GPlus(GMal(static_cast<double>(n), p, f), t0, f);
     const double spaet = GMinus(zeit, GDurch(dt, 2.0, f), f);
-    if (f != 0) return Fehlschlag(u, 1);
+    if (f != Laufzeitfehler::Keiner) return Fehlschlag(u, Laufzeitfehler::Ueberlauf);
     return puls > spaet ? h : 0.0;
 }
 
@@ -230,26 +232,27 @@ inline double Tabelle(Uebersetzer& u, double x, const PunktListe* punkte) {
     if (x > p[n - 1].X) return Pruefe(u, p[n - 1].Y);
     const Tabellenpunkt& a = p[i - 1];
     const Tabellenpunkt& b = p[i];
-    std::uint8_t f = 0;
+    Laufzeitfehler f = Laufzeitfehler::Keiner;
     const double steigung = GDurch(GMinus(a.Y, b.Y, f), GMinus(a.X, b.X, f), f);
     const double r = GPlus(a.Y, GMal(GMinus(x, a.X, f), steigung, f), f);
-    return f != 0 ? Fehlschlag(u, 1) : r;
+    return f != Laufzeitfehler::Keiner ? Fehlschlag(u, Laufzeitfehler::Ueberlauf) : r;
 }
 
 // Wert des Objekts vor "verzoegerung" Zeiteinheiten: Eintrag k des Verlaufs
 // mit k = Runde((ZEIT − Startzeit − verzoegerung) / DT); davor init.
 inline double Alterwert(Uebersetzer& u, double init, double verzoegerung, double zeit, double dt,
                         const std::vector<double>* verlauf) {
-    if (verzoegerung < dt) return Fehlschlag(u, 4);
-    std::uint8_t f = 0;
-    const double vergangen = GMinus(zeit, u.Startzeit, f);
-    if (f != 0) return Fehlschlag(u, 1);
+    if (verzoegerung < dt) return Fehlschlag(u, Laufzeitfehler::VerzoegerungZuKurz);
+    Laufzeitfehler f = Laufzeitfehler::Keiner;
+    const double vergangen = GMinus(zeit, u.Startzeit(), f);
+    if (f != Laufzeitfehler::Keiner) return Fehlschlag(u, Laufzeitfehler::Ueberlauf);
     if (vergangen < verzoegerung) return init;
     const double schritte = GDurch(GMinus(vergangen, verzoegerung, f), dt, f);
     std::int32_t k = 0;
-    if (f != 0 || !RundeGanz32(schritte, k)) return Fehlschlag(u, 1);
+    if (f != Laufzeitfehler::Keiner || !RundeGanz32(schritte, k))
+        return Fehlschlag(u, Laufzeitfehler::Ueberlauf);
     if (verlauf == nullptr || k < 0 || static_cast<std::size_t>(k) >= verlauf->size())
-        return Fehlschlag(u, 1);
+        return Fehlschlag(u, Laufzeitfehler::Ueberlauf);
     return (*verlauf)[static_cast<std::size_t>(k)];
 }
 

@@ -35,10 +35,10 @@ void Uebersetzer::Grossschreibung(std::string& text) {
     }
 }
 
-void Uebersetzer::SetzeFehler(std::uint8_t code) {
-    if (code == 0) {
+void Uebersetzer::SetzeFehler(Uebersetzungsfehler code) {
+    if (code == Uebersetzungsfehler::Keiner) {
         Fehler = false;
-        FehlerNummer = 0;
+        FehlerNummer = Uebersetzungsfehler::Keiner;
     } else if (!Fehler) {
         Fehler = true;
         FehlerNummer = code;
@@ -47,62 +47,62 @@ void Uebersetzer::SetzeFehler(std::uint8_t code) {
 
 void Uebersetzer::StarteScanner(std::string_view text) {
     // Wie ein C-Text endet die Gleichung am ersten Nullbyte.
-    Text.assign(text.substr(0, text.find('\0')));
-    Grossschreibung(Text);
-    SetzeFehler(0);
-    AktuellesSymbol = Symbol{};
-    Position = 0;
+    text_.assign(text.substr(0, text.find('\0')));
+    Grossschreibung(text_);
+    SetzeFehler(Uebersetzungsfehler::Keiner);
+    aktuellesSymbol_ = Symbol{};
+    position_ = 0;
     SymbolPosition = 0;
-    Zeichen = Text.empty() ? 0 : static_cast<unsigned char>(Text[0]);
-    if (Zeichen == '{') UeberliesKommentar();
+    zeichen_ = text_.empty() ? 0 : static_cast<unsigned char>(text_[0]);
+    if (zeichen_ == '{') UeberliesKommentar();
     if (!Fehler) LiesSymbol();
 }
 
 char Uebersetzer::LiesZeichen() {
-    const auto alt = static_cast<char>(Zeichen);
-    // Am Ende bleibt Position auf dem letzten Zeichen stehen.
-    if (Position + 1 < Text.size()) {
-        ++Position;
-        Zeichen = static_cast<unsigned char>(Text[Position]);
+    const auto alt = static_cast<char>(zeichen_);
+    // Am Ende bleibt position_ auf dem letzten Zeichen stehen.
+    if (position_ + 1 < text_.size()) {
+        ++position_;
+        zeichen_ = static_cast<unsigned char>(text_[position_]);
     } else {
-        Zeichen = 0;
+        zeichen_ = 0;
     }
-    if (Zeichen == '{') UeberliesKommentar();
+    if (zeichen_ == '{') UeberliesKommentar();
     return alt;
 }
 
 void Uebersetzer::UeberliesKommentar() {
     for (;;) {
-        while (Position + 1 < Text.size() && Text[Position] != '}') ++Position;
-        if (Position < Text.size() && Text[Position] == '}') {
-            ++Position; // darf hinter das letzte Zeichen zeigen
-            Zeichen = Position < Text.size() ? static_cast<unsigned char>(Text[Position]) : 0;
-            if (Zeichen == '{') continue;
+        while (position_ + 1 < text_.size() && text_[position_] != '}') ++position_;
+        if (position_ < text_.size() && text_[position_] == '}') {
+            ++position_; // darf hinter das letzte Zeichen zeigen
+            zeichen_ = position_ < text_.size() ? static_cast<unsigned char>(text_[position_]) : 0;
+            if (zeichen_ == '{') continue;
             return;
         }
-        SetzeFehler(11);
-        Zeichen = 0;
+        SetzeFehler(Uebersetzungsfehler::KommentarOffen);
+        zeichen_ = 0;
         return;
     }
 }
 
 void Uebersetzer::LiesSymbol() {
     if (Fehler) InternerFehler("Interner Fehler 19!", "Prozedur LiesSymbol");
-    while (Zeichen == ' ') LiesZeichen();
-    SymbolPosition = Position > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())
+    while (zeichen_ == ' ') LiesZeichen();
+    SymbolPosition = position_ > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())
                          ? std::numeric_limits<std::int16_t>::max()
-                         : static_cast<std::int16_t>(Position);
-    AktuellesSymbol = Symbol{};
-    if (IstBuchstabe(Zeichen)) {
+                         : static_cast<std::int16_t>(position_);
+    aktuellesSymbol_ = Symbol{};
+    if (IstBuchstabe(zeichen_)) {
         LiesName();
         return;
     }
-    if (IstZiffer(Zeichen)) {
+    if (IstZiffer(zeichen_)) {
         LiesZahl();
         return;
     }
     SymbolArt art = SymbolArt::Unbekannt;
-    switch (Zeichen) {
+    switch (zeichen_) {
     case ';':
         art = SymbolArt::Semikolon;
         break;
@@ -134,55 +134,55 @@ void Uebersetzer::LiesSymbol() {
     case '=':
     case '>':
         // Die Zeichen des Vergleichs liest LiesVergleich.
-        AktuellesSymbol.Art = SymbolArt::Vergleichsoperator;
+        aktuellesSymbol_.Art = SymbolArt::Vergleichsoperator;
         return;
     default:
-        SetzeFehler(1);
+        SetzeFehler(Uebersetzungsfehler::UnerlaubtesZeichen);
         break;
     }
-    AktuellesSymbol.Art = art;
+    aktuellesSymbol_.Art = art;
     LiesZeichen();
 }
 
 void Uebersetzer::LiesName() {
     std::string name;
-    while (IstBuchstabe(Zeichen) || IstZiffer(Zeichen)) {
+    while (IstBuchstabe(zeichen_) || IstZiffer(zeichen_)) {
         const char c = LiesZeichen();
         if (name.size() <= MaxNamenslaenge) name.push_back(c);
     }
     // Ein Name über 40 Zeichen passt zu keinem Eintrag.
     Symboleintrag* eintrag = name.size() > MaxNamenslaenge ? nullptr : SucheSymbol(name);
     if (eintrag == nullptr) {
-        AktuellesSymbol.Art = SymbolArt::Unbekannt;
-        SetzeFehler(2);
+        aktuellesSymbol_.Art = SymbolArt::Unbekannt;
+        SetzeFehler(Uebersetzungsfehler::UndeklarierterBezeichner);
         return;
     }
-    AktuellesSymbol.Art = eintrag->Art;
-    AktuellesSymbol.Eintrag = eintrag;
+    aktuellesSymbol_.Art = eintrag->Art;
+    aktuellesSymbol_.Eintrag = eintrag;
 }
 
 void Uebersetzer::LiesZahl() {
     // Jede Nachkommastelle mit einem Faktor, der durch wiederholtes ·0,1 entsteht.
     double v = 0.0;
-    while (IstZiffer(Zeichen)) v = v * 10.0 + (LiesZeichen() - '0');
-    if (Zeichen == '.' || Zeichen == ',') {
+    while (IstZiffer(zeichen_)) v = v * 10.0 + (LiesZeichen() - '0');
+    if (zeichen_ == '.' || zeichen_ == ',') {
         LiesZeichen();
         double f = 0.1;
-        while (IstZiffer(Zeichen)) {
+        while (IstZiffer(zeichen_)) {
             v = v + (LiesZeichen() - '0') * f;
             f = f * 0.1;
         }
     }
     // Zu kleine Werte werden 0; zu große bleiben stehen und scheitern beim Auswerten.
     if (v < KleinsteReelle) v = 0.0;
-    AktuellesSymbol.Art = SymbolArt::Zahl;
-    AktuellesSymbol.Wert = v;
+    aktuellesSymbol_.Art = SymbolArt::Zahl;
+    aktuellesSymbol_.Wert = v;
 }
 
 Vergleich Uebersetzer::LiesVergleich() {
     const auto c1 = static_cast<unsigned char>(LiesZeichen());
     unsigned char c2 = 0;
-    if (IstVergleichszeichen(Zeichen)) c2 = static_cast<unsigned char>(LiesZeichen());
+    if (IstVergleichszeichen(zeichen_)) c2 = static_cast<unsigned char>(LiesZeichen());
     if (c2 == 0) {
         switch (c1) {
         case '=':
@@ -201,6 +201,6 @@ Vergleich Uebersetzer::LiesVergleich() {
     } else if (c1 == '<' && c2 == '>') {
         return Vergleich::Ungleich;
     }
-    SetzeFehler(12);
+    SetzeFehler(Uebersetzungsfehler::FehlerhafteWenn);
     return Vergleich::Gleich;
 }

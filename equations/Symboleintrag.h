@@ -8,6 +8,10 @@
 #include <vector>
 
 class Uebersetzer;
+class Entwurf;
+struct Knoten;
+struct Operand;
+struct Ort;
 
 // Werte wie in der Sprache festgelegt (0 bis 21); Knoten teilen sie.
 enum class SymbolArt : std::uint8_t {
@@ -57,6 +61,10 @@ using RoutineTabelle = double (*)(Uebersetzer&, double x, const PunktListe* punk
 using RoutineVerzoegerung = double (*)(Uebersetzer&, double init, double verzoegerung, double zeit,
                                        double dt, const std::vector<double>* verlauf);
 
+// Baut den Schritt eines Funktionsknotens aus den schon verdichteten Argumenten
+// (Schrittbau.h). Jede eingebaute Funktion hat ihren eigenen (Eingebaut.cpp).
+using Schrittbau = Ort (*)(Entwurf& e, const Knoten& knoten, const Operand* arg);
+
 struct Symboleintrag {
     std::string Name; // Windows-1252, groß geschrieben
     SymbolArt Art = SymbolArt::Unbekannt;
@@ -69,6 +77,8 @@ struct Symboleintrag {
     RoutineWenn WennRoutine = nullptr;
     RoutineTabelle TabellenRoutine = nullptr;
     RoutineVerzoegerung VerzoegerungsRoutine = nullptr;
+    // Bau des Schritts; ohne ihn ruft der Schritt die Routine über den Eintrag.
+    Schrittbau Bau = nullptr;
 
     // Variable (ZEIT, DT, PI, E)
     double Wert = 0.0;

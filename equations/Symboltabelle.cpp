@@ -23,72 +23,66 @@ void Uebersetzer::InternerFehler(const char* text, const char* titel) {
     InternerAbbruch(meldung_, text, titel);
 }
 
-void Uebersetzer::Namensverzeichnis::Nimm(Symboleintrag* e) {
-    Namen.emplace(e->Name, e); // ein früherer Eintrag gleichen Namens bleibt
-    ++Erfasst;
-}
-
-Symboleintrag* Uebersetzer::Namensverzeichnis::Suche(
-    std::string_view name, const std::vector<std::unique_ptr<Symboleintrag>>& tabelle) const {
-    if (Erfasst == tabelle.size()) {
-        const auto it = Namen.find(name);
-        return it == Namen.end() ? nullptr : it->second;
-    }
-    for (const auto& e : tabelle)
-        if (e->Name == name) return e.get();
-    return nullptr;
+Symboleintrag* Uebersetzer::Suche(const Namensverzeichnis& verzeichnis, std::string_view name) {
+    const auto it = verzeichnis.find(name);
+    return it == verzeichnis.end() ? nullptr : it->second;
 }
 
 Symboleintrag* Uebersetzer::SucheSymbol(std::string_view name) const {
-    if (Symboleintrag* e = eingebaut_.Suche(name, Symboltabelle)) return e;
-    return modell_.Suche(name, Modellvariablen);
+    if (Symboleintrag* e = Suche(eingebaut_, name)) return e;
+    return Suche(modell_, name);
 }
 
-Symboleintrag* Uebersetzer::Lerne(std::string name, SymbolArt art, const char* text,
+Symboleintrag* Uebersetzer::Lerne(std::string name, SymbolArt art, Schrittbau bau, const char* text,
                                   const char* titel) {
     if (SucheSymbol(name) != nullptr) InternerFehler(text, titel);
     auto eintrag = std::make_unique<Symboleintrag>();
     eintrag->Name = std::move(name);
     eintrag->Art = art;
-    Symboltabelle.push_back(std::move(eintrag));
-    eingebaut_.Nimm(Symboltabelle.back().get());
-    return Symboltabelle.back().get();
+    eintrag->Bau = bau;
+    eingebaut_.emplace(eintrag->Name, eintrag.get());
+    symboltabelle_.push_back(std::move(eintrag));
+    return symboltabelle_.back().get();
 }
 
-void Uebersetzer::LerneFunktion(std::string_view name, Routine1 routine) {
-    Lerne(std::string(name), SymbolArt::Funktion1, "Innterner Fehler 10!", "Prozedur LerneFunktion")
+void Uebersetzer::LerneFunktion(std::string_view name, Routine1 routine, Schrittbau bau) {
+    Lerne(std::string(name), SymbolArt::Funktion1, bau, "Innterner Fehler 10!",
+          "Prozedur LerneFunktion")
         ->Routine1Arg = routine;
 }
 
-void Uebersetzer::LerneFunktion2(std::string_view name, Routine2 routine) {
-    Lerne(std::string(name), SymbolArt::Funktion2, "Interner Fehler  11!",
+void Uebersetzer::LerneFunktion2(std::string_view name, Routine2 routine, Schrittbau bau) {
+    Lerne(std::string(name), SymbolArt::Funktion2, bau, "Interner Fehler  11!",
           "Prozedur LerneFunktion2")
         ->Routine2Arg = routine;
 }
 
-void Uebersetzer::LerneFunktion3(std::string_view name, Routine3 routine) {
-    Lerne(std::string(name), SymbolArt::Funktion3, "Interner Fehler 13!", "Prozedur LerneFunktion3")
+void Uebersetzer::LerneFunktion3(std::string_view name, Routine3 routine, Schrittbau bau) {
+    Lerne(std::string(name), SymbolArt::Funktion3, bau, "Interner Fehler 13!",
+          "Prozedur LerneFunktion3")
         ->Routine3Arg = routine;
 }
 
-void Uebersetzer::LerneFunktion4(std::string_view name, Routine4 routine) {
-    Lerne(std::string(name), SymbolArt::Funktion4, "Interner Fehler 14!", "Prozedur LerneFunktion4")
+void Uebersetzer::LerneFunktion4(std::string_view name, Routine4 routine, Schrittbau bau) {
+    Lerne(std::string(name), SymbolArt::Funktion4, bau, "Interner Fehler 14!",
+          "Prozedur LerneFunktion4")
         ->Routine4Arg = routine;
 }
 
-void Uebersetzer::LerneWenn(std::string_view name, RoutineWenn routine) {
-    Lerne(std::string(name), SymbolArt::Wenn, "Interner Fehler 15!", "Prozedur LerneWenn")
+void Uebersetzer::LerneWenn(std::string_view name, RoutineWenn routine, Schrittbau bau) {
+    Lerne(std::string(name), SymbolArt::Wenn, bau, "Interner Fehler 15!", "Prozedur LerneWenn")
         ->WennRoutine = routine;
 }
 
-void Uebersetzer::LerneFunktionXtbf(std::string_view name, RoutineTabelle routine) {
-    Lerne(std::string(name), SymbolArt::Tabellenfunktion, "Interner Fehler 15!",
+void Uebersetzer::LerneFunktionXtbf(std::string_view name, RoutineTabelle routine, Schrittbau bau) {
+    Lerne(std::string(name), SymbolArt::Tabellenfunktion, bau, "Interner Fehler 15!",
           "Prozedur LerneFunktionXtbf")
         ->TabellenRoutine = routine;
 }
 
-void Uebersetzer::LerneFunktionDelay(std::string_view name, RoutineVerzoegerung routine) {
-    Lerne(std::string(name), SymbolArt::Verzoegerung, "Interner Fehler 15!",
+void Uebersetzer::LerneFunktionDelay(std::string_view name, RoutineVerzoegerung routine,
+                                     Schrittbau bau) {
+    Lerne(std::string(name), SymbolArt::Verzoegerung, bau, "Interner Fehler 15!",
           "Prozedur LerneFunktionDelay")
         ->VerzoegerungsRoutine = routine;
 }
@@ -96,7 +90,8 @@ void Uebersetzer::LerneFunktionDelay(std::string_view name, RoutineVerzoegerung 
 void Uebersetzer::LerneVariable(std::string_view name, double wert) {
     std::string gross(name);
     Grossschreibung(gross);
-    Lerne(std::move(gross), SymbolArt::Variable, "Interner Fehler 16!", "Prozedur LerneVariable")
+    Lerne(std::move(gross), SymbolArt::Variable, nullptr, "Interner Fehler 16!",
+          "Prozedur LerneVariable")
         ->Wert = wert;
 }
 
@@ -112,9 +107,9 @@ Symboleintrag* Uebersetzer::BindeVariable(std::string_view name, double* wertVer
     eintrag->MerkerVerweis = merkerVerweis;
     eintrag->Verlauf = verlauf;
     if (merkerVerweis != nullptr) *merkerVerweis = false;
-    Modellvariablen.push_back(std::move(eintrag));
-    modell_.Nimm(Modellvariablen.back().get());
-    return Modellvariablen.back().get();
+    modell_.emplace(eintrag->Name, eintrag.get()); // ein früherer gleichen Namens bleibt
+    modellvariablen_.push_back(std::move(eintrag));
+    return modellvariablen_.back().get();
 }
 
 void Uebersetzer::SetzeVariable(Symboleintrag* eintrag, double wert) {
@@ -125,7 +120,6 @@ void Uebersetzer::SetzeVariable(Symboleintrag* eintrag, double wert) {
 }
 
 void Uebersetzer::LeereModellvariablen() {
-    Modellvariablen.clear();
-    modell_.Namen.clear();
-    modell_.Erfasst = 0;
+    modell_.clear();
+    modellvariablen_.clear();
 }

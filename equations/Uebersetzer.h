@@ -8,6 +8,7 @@
 // RechenFehler (1 Überlauf, 2 Division durch 0, 3 Wert außerhalb des
 // erlaubten Bereichs, 4 Verzögerung kürzer als DT) mit dem Ersatzwert Fehlerwert.
 
+#include "equations/Fehlercodes.h"
 #include "equations/Symboleintrag.h"
 #include "model/Ausdrucksbaum.h"
 #include "model/Tabellenpunkt.h"
@@ -25,31 +26,6 @@
 inline constexpr double Fehlerwert = 888.888;
 
 struct Knoten;
-class Uebersetzer;
-
-// Ein Schritt der verdichteten Form eines Baums (Gleichungsbaum.h): seine
-// Funktion bekommt den Anfang seiner Wörter.
-union Wort;
-using Ausfuehrung = double (*)(const Wort* schritt, Uebersetzer& u);
-
-// Was der Uebersetzer als Ausdrucksbaum liefert. Start und F: der erste
-// Schritt der verdichteten Form und seine Funktion (nullptr: der Baum wird
-// nur Knoten für Knoten gerechnet). Hier sichtbar, damit Auswerten
-// eingebettet werden kann.
-class UebersetzterBaum : public Ausdrucksbaum {
-public:
-    Ausfuehrung F = nullptr;
-    const Wort* Start = nullptr;
-};
-
-// Der Einstieg in einen Baum, einmal gelesen: Schleifen, die viele Bäume
-// immer wieder auswerten (der Lauf), berühren dann den Baum selbst nicht.
-// Gilt, solange der Baum besteht.
-struct Einstieg {
-    Ausfuehrung F = nullptr;
-    const Wort* Start = nullptr;
-    const Ausdrucksbaum* Baum = nullptr;
-};
 
 class Uebersetzer {
 public:
@@ -61,14 +37,17 @@ public:
     Uebersetzer& operator=(const Uebersetzer&) = delete;
 
     // --- Symboltabelle ---------------------------------------------------
+    // Die eingebauten Namen (Eingebaut.cpp: jede Routine mit dem Bau ihres Schritts).
     void LerneFunktionen();
-    void LerneFunktion(std::string_view name, Routine1 routine);
-    void LerneFunktion2(std::string_view name, Routine2 routine);
-    void LerneFunktion3(std::string_view name, Routine3 routine);
-    void LerneFunktion4(std::string_view name, Routine4 routine);
-    void LerneWenn(std::string_view name, RoutineWenn routine);
-    void LerneFunktionXtbf(std::string_view name, RoutineTabelle routine);
-    void LerneFunktionDelay(std::string_view name, RoutineVerzoegerung routine);
+    // Ohne bau ruft der Schritt die Routine über ihren Eintrag.
+    void LerneFunktion(std::string_view name, Routine1 routine, Schrittbau bau = nullptr);
+    void LerneFunktion2(std::string_view name, Routine2 routine, Schrittbau bau = nullptr);
+    void LerneFunktion3(std::string_view name, Routine3 routine, Schrittbau bau = nullptr);
+    void LerneFunktion4(std::string_view name, Routine4 routine, Schrittbau bau = nullptr);
+    void LerneWenn(std::string_view name, RoutineWenn routine, Schrittbau bau = nullptr);
+    void LerneFunktionXtbf(std::string_view name, RoutineTabelle routine, Schrittbau bau = nullptr);
+    void LerneFunktionDelay(std::string_view name, RoutineVerzoegerung routine,
+                            Schrittbau bau = nullptr);
     void LerneVariable(std::string_view name, double wert);
 
     // Genauer Vergleich: erst die eingebauten Namen, dann die Modellnamen.
@@ -84,7 +63,8 @@ public:
     void StarteScanner(std::string_view text);
     void LiesSymbol();
     Vergleich LiesVergleich();
-    void SetzeFehler(std::uint8_t code);
+    // Keiner löscht den Fehler, sonst gilt der erste Code.
+    void SetzeFehler(Uebersetzungsfehler code);
     static void Grossschreibung(std::string& text);
 
     // --- Parser ----------------------------------------------------------
@@ -94,40 +74,24 @@ public:
 
     std::unique_ptr<Knoten> NewNode();
     std::unique_ptr<Knoten> BaueSymbol();
-    void Erwarte(SymbolArt art, std::uint8_t code);
+    void Erwarte(SymbolArt art, Uebersetzungsfehler code);
     std::unique_ptr<Knoten> MakeExpression();
     std::unique_ptr<Knoten> MakeTerm();
     std::unique_ptr<Knoten> MakeFactor();
     std::unique_ptr<Knoten> MakePrimary();
 
     // --- Auswertung ------------------------------------------------------
-    // RechenFehler := 0, dann der Wert; RechenFehler != 0 heißt: Wert nicht verwenden.
-    // Eingebettet: die verdichteten Schritte; nur nach einem Fehler (oder ohne
-    // sie) geht es hinaus in die Rechnung Knoten für Knoten.
-    double Auswerten(const Ausdrucksbaum* baum) { return Auswerten(EinstiegIn(baum)); }
-    double Auswerten(const Einstieg& e) {
-        if (e.F != nullptr) [[likely]] {
-            RechenFehler = 0;
-            const std::uint32_t zustand = Zufallszustand;
-            const double x = e.F(e.Start, *this);
-            if (RechenFehler == 0) [[likely]]
-                return x;
-            return Nachrechnen(e.Baum, zustand);
-        }
-        return AuswertenKnoten(e.Baum);
-    }
-    static Einstieg EinstiegIn(const Ausdrucksbaum* baum) {
-        // Nur der Uebersetzer baut Ausdrucksbäume.
-        const auto* b = static_cast<const UebersetzterBaum*>(baum);
-        if (b == nullptr) return Einstieg{};
-        return Einstieg{b->F, b->Start, baum};
-    }
+    // RechenFehler := 0, dann der Wert; RechenFehler != 0 heißt: Wert nicht
+    // verwenden. Erst die verdichteten Schritte (Schrittprogramm.h), nach einem
+    // Fehler Knoten für Knoten.
+    double Auswerten(const Ausdrucksbaum* baum);
     // Knoten für Knoten; liefert Fehlerwert, sobald RechenFehler gesetzt ist.
     double Berechne(const Knoten* knoten);
 
     // Startzeit des Laufs für ALTERWERT. Der Lauf ruft dies, wenn er ZEIT für
     // den ersten Schritt setzt (vor der ersten Auswertung); sonst gilt 0.
-    void SetzeStartzeit(double startzeit) { Startzeit = startzeit; }
+    void SetzeStartzeit(double startzeit) { startzeit_ = startzeit; }
+    double Startzeit() const { return startzeit_; }
     // Zufallsgenerator von NOISE/ZUFALL neu setzen (Tests, kelvora-sim --saat).
     void SetzeZufallssaat(std::uint32_t saat) { Zufallszustand = saat; }
     // Ein Zug: s := s · 134775813 + 1 (mod 2^32), Ergebnis s / 2^32 in [0, 1).
@@ -140,75 +104,80 @@ public:
     [[noreturn]] void InternerFehler(const char* text, const char* titel);
 
     // Grenzen gegen feindliche Texte: so tief schachtelt keine Gleichung von
-    // 255 Zeichen und keine Bilanzgleichung. Darüber: FehlerNummer 14.
+    // 255 Zeichen und keine Bilanzgleichung. Darüber: Uebersetzungsfehler::ZuTief.
     static constexpr int MaxVerschachtelung = 1000;
     static constexpr std::int32_t MaxHoehe = 1000;
     static constexpr std::size_t MaxNamenslaenge = 40;
-    static constexpr std::uint8_t FehlerZuTief = 14;
 
-    // --- Felder ----------------------------------------------------------
-    std::vector<std::unique_ptr<Symboleintrag>> Modellvariablen;
-    const PunktListe* ExterneTabelle = nullptr;
-    std::string Text;          // groß geschrieben, bis zum ersten Nullbyte
-    std::size_t Position = 0;  // aktuelles Zeichen in Text
-    unsigned char Zeichen = 0; // 0 = Ende des Texts
-    Symbol AktuellesSymbol;
+    // Gelesen von Scanner und Parser; Symboleintraege leben so lange wie der Uebersetzer.
+    const Symbol& AktuellesSymbol() const { return aktuellesSymbol_; }
+    const std::vector<std::unique_ptr<Symboleintrag>>& Symboltabelle() const {
+        return symboltabelle_;
+    }
+    const std::vector<std::unique_ptr<Symboleintrag>>& Modellvariablen() const {
+        return modellvariablen_;
+    }
+
+    // --- Felder für die Aufrufer -------------------------------------------
+    bool Fehler = false;
+    Uebersetzungsfehler FehlerNummer = Uebersetzungsfehler::Keiner;
+    std::int16_t SymbolPosition = 0; // bei sehr langen Texten höchstens 32767
+    Laufzeitfehler RechenFehler = Laufzeitfehler::Keiner;
     Symboleintrag* ZeitEintrag = nullptr;
     Symboleintrag* DtEintrag = nullptr;
-    std::vector<std::unique_ptr<Symboleintrag>> Symboltabelle;
-    bool Fehler = false;
-    std::uint8_t FehlerNummer = 0;
-    std::int16_t SymbolPosition = 0; // bei sehr langen Texten höchstens 32767
-    std::uint8_t RechenFehler = 0;
-    double Startzeit = 0.0;
+    // Zustand des Zufallsgenerators (ein Generator je Programm).
     std::uint32_t Zufallszustand = 0;
     // Auswertungen, die nach einem Fehler Knoten für Knoten nachgerechnet wurden.
     std::uint64_t Nachrechnungen = 0;
 
 private:
-    // Nach einem Fehler der Schritte gelten die Abbruchregeln von Berechne:
-    // neu rechnen, mit denselben Zufallszahlen.
-    [[gnu::noinline]] double Nachrechnen(const Ausdrucksbaum* baum, std::uint32_t zustand);
-    [[gnu::noinline]] double AuswertenKnoten(const Ausdrucksbaum* baum);
     char LiesZeichen();
     void UeberliesKommentar();
     void LiesZahl();
     void LiesName();
-    Symboleintrag* Lerne(std::string name, SymbolArt art, const char* text, const char* titel);
+    Symboleintrag* Lerne(std::string name, SymbolArt art, Schrittbau bau, const char* text,
+                         const char* titel);
     bool Begrenze(Knoten& knoten);
     std::unique_ptr<Knoten> MakeAufruf(int anzahl, bool primaries);
     std::unique_ptr<Knoten> MakeWenn();
     std::unique_ptr<Knoten> MakeTabelle();
     std::unique_ptr<Knoten> MakeVerzoegerung();
 
-    // Namensverzeichnis der beiden Tabellen für SucheSymbol: der erste Eintrag
-    // je Name, und wie viele Einträge es erfasst (wer die Tabellen an ihm
-    // vorbei ändert, wird linear durchsucht).
-    struct Namensverzeichnis {
-        struct Streuung {
-            using is_transparent = void;
-            std::size_t operator()(std::string_view s) const {
-                return std::hash<std::string_view>{}(s);
-            }
-        };
-        std::unordered_map<std::string, Symboleintrag*, Streuung, std::equal_to<>> Namen;
-        std::size_t Erfasst = 0;
-        void Nimm(Symboleintrag* e);
-        Symboleintrag* Suche(std::string_view name,
-                             const std::vector<std::unique_ptr<Symboleintrag>>& tabelle) const;
+    // Namensverzeichnis einer Tabelle für SucheSymbol: der erste Eintrag je Name.
+    struct Streuung {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
+    using Namensverzeichnis =
+        std::unordered_map<std::string, Symboleintrag*, Streuung, std::equal_to<>>;
+    static Symboleintrag* Suche(const Namensverzeichnis& verzeichnis, std::string_view name);
+
+    // Scanner und Parser
+    const PunktListe* externeTabelle_ = nullptr;
+    std::string text_;          // groß geschrieben, bis zum ersten Nullbyte
+    std::size_t position_ = 0;  // aktuelles Zeichen in text_
+    unsigned char zeichen_ = 0; // 0 = Ende des Texts
+    Symbol aktuellesSymbol_;
+    int verschachtelung_ = 0;
+
+    // Symboltabellen (Eintragsreihenfolge) und ihre Namensverzeichnisse
+    std::vector<std::unique_ptr<Symboleintrag>> symboltabelle_;
+    std::vector<std::unique_ptr<Symboleintrag>> modellvariablen_;
     Namensverzeichnis eingebaut_;
     Namensverzeichnis modell_;
+
+    double startzeit_ = 0.0;
     Meldung& meldung_;
-    int verschachtelung_ = 0;
 };
 
 // Texte der Übersetzungsfehler (UTF-8): für Dialoge ("Scanner-Fehler") und für
 // erzeugte Bilanzgleichungen ("Fataler Fehler!").
-std::string UebersetzerMeldung(int fehlerNummer);
-std::string UebersetzerMeldungErzeugt(int fehlerNummer);
-// Texte der Laufzeitfehler 1 bis 4 (Titel "Simulation"); sonst leer.
-std::string RechenfehlerMeldung(int rechenFehler);
+std::string UebersetzerMeldung(Uebersetzungsfehler fehlerNummer);
+std::string UebersetzerMeldungErzeugt(Uebersetzungsfehler fehlerNummer);
+// Texte der Laufzeitfehler (Titel "Simulation"); ohne Fehler leer.
+std::string RechenfehlerMeldung(Laufzeitfehler rechenFehler);
 
 // Saat aus der Tageszeit: niedere 16 Bit Stunde · 256 + Minute, höhere 16 Bit
 // Sekunde · 256 + Hundertstel.

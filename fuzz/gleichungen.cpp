@@ -1,14 +1,16 @@
 // Der Uebersetzer gegen beliebige Gleichungstexte. Byte 0 wählt Modellwerte,
 // Zeit und Tabelle, der Rest ist der Text (Windows-1252). Was übersetzt, wird
-// ausgewertet, einmal mit Auswerten (verdichtete Schritte) und einmal Knoten
+// ausgewertet: mit Auswerten (verdichtete Schritte), wie ein Lauf (Schritte in
+// einem Programm, das die Modellwerte aus einem eigenen Feld liest) und Knoten
 // für Knoten mit Berechne: Wert (bitgenau), Code und Zufallszustand müssen
 // gleich sein. Kein Text darf einen internen Fehler auslösen.
 //
 // Mit KELVORA_SAAT=<ordner> schreibt der Start einige Gleichungen als Saat.
 
-#include "fuzz/Fuzzhilfe.h"
 #include "equations/Gleichungsbaum.h"
+#include "equations/Schrittprogramm.h"
 #include "equations/Uebersetzer.h"
+#include "fuzz/Fuzzhilfe.h"
 #include "model/Reell.h"
 
 #include <bit>
@@ -131,14 +133,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Pruefe(u.SymbolPosition >= 0, "Position nicht negativ");
     Pruefe(static_cast<std::size_t>(u.SymbolPosition) <= laenge, "Position im Text");
     Pruefe(!UebersetzerMeldung(u.FehlerNummer).empty(), "Meldung zum Code");
+    const int nummer = static_cast<int>(u.FehlerNummer);
     if (!baum) {
-        Pruefe(u.Fehler && u.FehlerNummer >= 1 && u.FehlerNummer <= 14, "Fehlercode 1 bis 14");
+        Pruefe(u.Fehler && nummer >= 1 && nummer <= 14, "Fehlercode 1 bis 14");
         Pruefe(welt.meldung.Anzahl == 0, "kein interner Fehler");
         return 0;
     }
-    Pruefe(!u.Fehler && u.FehlerNummer == 0, "ohne Fehler übersetzt");
+    Pruefe(!u.Fehler && nummer == 0, "ohne Fehler übersetzt");
 
-    const auto& g = static_cast<const Gleichungsbaum&>(*baum);
+    const Gleichungsbaum& g = AlsGleichung(*baum);
+    // Wie im Lauf: die Blätter der Modellwerte lesen ein eigenes Feld.
+    double feld[6] = {};
+    Schrittprogramm lauf([&feld](const double* wert) -> const double* {
+        for (int i = 0; i < 6; ++i)
+            if (wert == &welt.Werte[i]) return &feld[i];
+        return wert;
+    });
+    double ziel = 0.0;
+    lauf.Nimm(*baum, &ziel);
+    lauf.Schliesse();
     const double zeiten[][3] = {{0, 1, 0}, {5.5, 0.25, 1}, {-3, 0, -3}, {1992, 1, 1990}};
     for (const auto& z : zeiten) {
         u.SetzeVariable(u.ZeitEintrag, z[0]);
@@ -147,18 +160,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         const std::uint32_t saat = 0x9E3779B9u * (wahl + 1u);
         u.SetzeZufallssaat(saat);
         const double schnell = u.Auswerten(baum.get());
-        const std::uint8_t code = u.RechenFehler;
+        const Laufzeitfehler code = u.RechenFehler;
         const std::uint32_t zustand = u.Zufallszustand;
+
+        std::memcpy(feld, welt.Werte, sizeof feld);
         u.SetzeZufallssaat(saat);
-        u.RechenFehler = 0;
+        u.RechenFehler = Laufzeitfehler::Keiner;
+        bool gesichert = false;
+        const bool ohneFehler = lauf.RechneAlle(u, [&gesichert] { gesichert = true; });
+        Pruefe(ohneFehler == (code == Laufzeitfehler::Keiner), "Lauf: Fehler wie Auswerten");
+        Pruefe(gesichert == !ohneFehler, "Lauf: vor dem Nachrechnen gesichert");
+        Pruefe(std::bit_cast<std::uint64_t>(schnell) == std::bit_cast<std::uint64_t>(ziel),
+               "Lauf und Auswerten: gleicher Wert");
+        Pruefe(code == u.RechenFehler && zustand == u.Zufallszustand,
+               "Lauf und Auswerten: gleicher Code, gleiche Züge");
+
+        u.SetzeZufallssaat(saat);
+        u.RechenFehler = Laufzeitfehler::Keiner;
         const double einzeln = u.Berechne(g.Wurzel.get());
         Pruefe(std::bit_cast<std::uint64_t>(schnell) == std::bit_cast<std::uint64_t>(einzeln),
                "Auswerten und Berechne: gleicher Wert");
         Pruefe(code == u.RechenFehler, "Auswerten und Berechne: gleicher Code");
         Pruefe(zustand == u.Zufallszustand, "Auswerten und Berechne: gleiche Züge");
-        Pruefe(code <= 4, "Rechenfehler 0 bis 4");
-        if (ueblich && code == 0) Pruefe(InBereich(schnell), "Ergebnis im Bereich, keine -0");
-        if (code != 0) Pruefe(!RechenfehlerMeldung(code).empty(), "Meldung zum Rechenfehler");
+        Pruefe(static_cast<int>(code) <= 4, "Rechenfehler 0 bis 4");
+        if (ueblich && code == Laufzeitfehler::Keiner)
+            Pruefe(InBereich(schnell), "Ergebnis im Bereich, keine -0");
+        if (code != Laufzeitfehler::Keiner)
+            Pruefe(!RechenfehlerMeldung(code).empty(), "Meldung zum Rechenfehler");
     }
     u.LoescheBaum(baum);
     Pruefe(welt.meldung.Anzahl == 0, "kein interner Fehler");

@@ -4,6 +4,7 @@
 #include "model/Verweisliste.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -68,12 +69,22 @@ void ObjektListe::Vertausche(int a, int b) {
 // Phase 2 schiebt jede Hilfsgröße und jeden Fluss hinter alles, was sie über
 // einen Pfeil liest: steht eine solche Quelle weiter hinten (und ist kein
 // Zustand, denn Zustände liest man über ihren alten Wert), wird getauscht und
-// von vorn begonnen. Mehr als 500 Tausche bedeuten einen Zirkelbezug.
+// die Prüfung wiederholt, als begänne sie von vorn. Mehr als 500 Tausche
+// bedeuten einen Zirkelbezug.
 bool ObjektListe::Sortiere() {
     // Stabil wie das Vertauschen benachbarter Objekte bis zur Ruhe, ohne dessen
     // quadratische Zeit bei großen Modellen.
     std::stable_sort(Objekte.begin(), Objekte.end(),
                      [](const auto& a, const auto& b) { return a->Art < b->Art; });
+
+    // Positionen über ein Verzeichnis statt linearer Suche.
+    std::unordered_map<const SimuObjekt*, int> index;
+    index.reserve(Objekte.size());
+    for (int i = 0; i < Anzahl(); ++i) index.emplace(An(i), i);
+    const auto position = [&index](const SimuObjekt* o) {
+        const auto it = index.find(o);
+        return it == index.end() ? -1 : it->second;
+    };
 
     int tausche = 0;
     int k = 0;
@@ -86,14 +97,17 @@ bool ObjektListe::Sortiere() {
                 const auto* pfeil = dynamic_cast<const WirkPfeilObjekt*>(
                     o->Eingaenge[static_cast<std::size_t>(i)].Objekt);
                 if (!pfeil) continue;
-                const int c = IndexVon(pfeil->Quelle);
+                const int c = position(pfeil->Quelle);
                 if (c > b && An(c)->Art < ArtZustand) b = c;
             }
         }
         if (b > k) {
             Vertausche(k, b);
+            index[An(k)] = k;
+            index[An(b)] = b;
             ++tausche;
-            k = 0;
+            // Von vorn zu beginnen fände vor k nichts Neues: für jedes frühere
+            // Objekt liegen beide getauschten Plätze dahinter. Also weiter bei k.
         } else {
             ++k;
         }

@@ -459,6 +459,33 @@ def editor_symbol():
     return k
 
 
+def tabelle_symbol():
+    k = Bild(32, 32, ' ')
+    k.kasten(2, 3, 29, 28, '#', 'w')
+    k.kasten(3, 4, 28, 8, None, 'c')
+    for y in (9, 14, 19, 24):
+        k.linie(2, y, 29, y, '#')
+    k.linie(11, 3, 11, 28, '#')
+    k.linie(20, 3, 20, 28, '#')
+    for y in (11, 16, 21, 26):
+        k.linie(13, y, 18, y, 'n')
+        k.linie(22, y, 27, y, 'n')
+        k.linie(5, y, 9, y, 'd')
+    return k
+
+
+def gleichungen_symbol():
+    k = Bild(32, 32, ' ')
+    k.vieleck([(5, 2), (21, 2), (27, 8), (27, 29), (5, 29)], '#', 'w')
+    k.linie(21, 2, 21, 8, '#')
+    k.linie(21, 8, 27, 8, '#')
+    for y in (7, 13, 19, 25):
+        k.linie(8, y, 11, y, 'n')
+        k.text(13, y - 3, '=', 'r')
+        k.linie(19, y, 24, y, 'n')
+    return k
+
+
 def programm_symbol():
     k = Bild(32, 32, ' ')
     k.ellipse(1, 9, 9, 17, 'd', 'w')
@@ -470,6 +497,36 @@ def programm_symbol():
     zustand_form(k, 19, 7, 30, 19)
     k.text(4, 23, 'K', 'n')
     k.kasten(10, 26, 28, 27, None, 'g')
+    return k
+
+
+def diagramm_rahmen():
+    k = Bild(32, 32, ' ')
+    k.kasten(1, 2, 30, 29, '#', 'w')
+    k.kasten(2, 3, 29, 6, None, 'n')
+    k.linie(6, 9, 6, 25, '#')
+    k.linie(6, 25, 27, 25, '#')
+    k.linie(5, 10, 6, 9, '#')
+    k.linie(7, 10, 6, 9, '#')
+    k.linie(26, 24, 27, 25, '#')
+    k.linie(26, 26, 27, 25, '#')
+    return k
+
+
+def plot_symbol():
+    k = diagramm_rahmen()
+    for punkte, f in (([(7, 22), (10, 18), (13, 12), (16, 10), (19, 12), (22, 17), (25, 20)], 'r'),
+                      ([(7, 12), (12, 17), (18, 20), (25, 21)], 'b')):
+        for a, b in zip(punkte, punkte[1:]):
+            k.linie(*a, *b, f)
+    return k
+
+
+def phasen_symbol():
+    k = diagramm_rahmen()
+    k.ellipse(9, 10, 25, 23, 'r')
+    k.ellipse(13, 13, 21, 20, 'g')
+    k.ellipse(8, 15, 10, 17, 'r', 'r')
     return k
 
 
@@ -531,6 +588,10 @@ def main():
         'LoeschTool': werkzeug_loesch(),
         'HandTool': werkzeug_hand(),
         'EditorIcon': editor_symbol(),
+        'TabelleIcon': tabelle_symbol(),
+        'GleichIcon': gleichungen_symbol(),
+        'PlotIcon': plot_symbol(),
+        'PhasIcon': phasen_symbol(),
         'Kelvora': programm_symbol(),
         'Start': startbild(),
     }

@@ -5,7 +5,9 @@
 #include "simulation/Vorbereitung.h"
 
 #include <cmath>
+#include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -30,9 +32,11 @@ private:
     bool Schritt(std::int32_t k);
     bool EulerCauchy();
     bool RungeKutta();
-    bool Rate(const Einstieg& bilanz, double& k);
-    // K := Rate · Dt für jeden Zustand.
-    bool Raten(double ZustandObjekt::*k);
+    // Ein Zwischenstand: Zustand := Altwert + K (halb: K / 2), dann Werte und Flüsse.
+    bool Zwischenstand(double Zustandsfelder::*k, bool halb);
+    // K := Änderungsrate · Dt für jeden Zustand.
+    bool Raten(double Zustandsfelder::*k);
+    bool Rate(std::size_t i, double& k);
     // Geschützte Arithmetik wie die Operatoren des Auswerters; der seltene Überlauf
     // wird außerhalb der Schleifen gemeldet.
     bool Sicher(double& x) {
@@ -41,7 +45,11 @@ private:
         return Ueberlauf();
     }
     [[gnu::cold, gnu::noinline]] bool Ueberlauf();
-    void Ende(std::uint8_t code);
+    // Vor einer Rechnung Knoten für Knoten und vor Meldungen: die Objekte auf den Stand.
+    void Sichere() const {
+        if (D) D->SchreibeAlles();
+    }
+    void Ende(Laufzeitfehler code);
     void LeereVerlaeufe();
 
     Modell& M;
@@ -50,8 +58,8 @@ private:
     Ausgaben& Aus;
     Wartecursor& Cursor;
     Laufstand Stand;
-    Laufobjekte Objekte;
-    std::uint8_t Code = 0;
+    std::unique_ptr<Laufdaten> D;
+    Laufzeitfehler Code = Laufzeitfehler::Keiner;
 };
 
 Laufergebnis Lauf::Fuehre() {
@@ -66,7 +74,7 @@ Laufergebnis Lauf::Fuehre() {
     if (!PruefeModell(M.Objekte, Melder)) return Laufergebnis::NichtGestartet;
     Cursor.Zeige();
     if (!UebersetzeModell(M.Objekte, Ue, Melder)) {
-        Ende(0);
+        Ende(Laufzeitfehler::Keiner);
         return Laufergebnis::Abgebrochen;
     }
     Ue.SetzeVariable(Ue.DtEintrag, nu.Dt);
@@ -81,7 +89,7 @@ Laufergebnis Lauf::Fuehre() {
             return Laufergebnis::Abgebrochen;
         }
         Aus.AusgabenBeschriften(Stand);
-        Objekte = SammleLaufobjekte(M.Objekte);
+        D = std::make_unique<Laufdaten>(M.Objekte);
         const std::int64_t schritte = std::int64_t{Stand.N} + 1;
         for (std::int64_t j = 1; j <= schritte; ++j) {
             if (!Schritt(static_cast<std::int32_t>(j - 1))) {
@@ -90,11 +98,13 @@ Laufergebnis Lauf::Fuehre() {
             }
         }
     } catch (const std::bad_alloc&) {
+        Sichere();
         Aus.AusgabenVerwerfen(Stand);
         Melder.Zeige(KeinSpeicher, SimulationTitel, MeldungSymbol::Stopp);
-        Ende(0);
+        Ende(Laufzeitfehler::Keiner);
         return Laufergebnis::Abgebrochen;
     }
+    Sichere();
     Cursor.Wiederherstellen();
     Aus.AusgabenAbschliessen(Stand);
     LeereVerlaeufe();
@@ -103,18 +113,20 @@ Laufergebnis Lauf::Fuehre() {
 
 // Ein Schritt zur Zeit ZEIT mit dem Index k.
 bool Lauf::Schritt(std::int32_t k) {
-    if (!BerechneWerteUndFluesse(Objekte, Ue)) {
+    if (!BerechneWerteUndFluesse(*D, Ue)) {
         Code = Ue.RechenFehler;
         return false;
     }
     if (!(M.Numerik.Euler ? EulerCauchy() : RungeKutta())) return false;
     // Eintrag k des Verlaufs ist der Wert von Schritt k.
-    for (SimuObjekt* o : Objekte.MitVerlauf) o->Verlauf.push_back(o->Wert);
+    D->HaengeVerlaeufeAn();
+    D->SchreibeWerte();
     Aus.SchrittAusgeben(Stand, k);
-    for (ZustandObjekt* z : Objekte.Zustaende) {
-        z->Altwert = z->Wert;
-        z->Wert = z->Hilfswert;
-        z->Hilfswert = 0.0;
+    const std::size_t z0 = D->ErsterZustand();
+    for (std::size_t i = 0; i < D->Zustaende.size(); ++i) {
+        D->Altwerte[z0 + i] = D->Werte[z0 + i];
+        D->Werte[z0 + i] = D->Felder[i].Hilfswert;
+        D->Felder[i].Hilfswert = 0.0;
     }
     // ZEIT wächst durch Addition, nicht als Startzeit + k · Dt.
     Stand.Zeit = Stand.Zeit + M.Numerik.Dt;
@@ -122,30 +134,26 @@ bool Lauf::Schritt(std::int32_t k) {
     return true;
 }
 
-// Die Bilanzgleichung liefert mit Euler gleich den neuen Wert.
+// Die Bilanzgleichung liefert mit Euler gleich den neuen Wert (in den Hilfswert).
 bool Lauf::EulerCauchy() {
-    for (const Laufauswertung& a : Objekte.Bilanzen) {
-        *a.Ziel = Ue.Auswerten(a.Baum);
-        if (Ue.RechenFehler != 0) {
-            Code = Ue.RechenFehler;
-            return false;
-        }
-    }
-    return true;
+    if (D->Bilanzen.RechneAlle(Ue, [this] { Sichere(); })) return true;
+    Code = Ue.RechenFehler;
+    return false;
 }
 
 // Ein Überlauf der Runge-Kutta-Arithmetik wird hier gemeldet (einmal) und beendet
-// den Lauf mit dem Code 0.
+// den Lauf ohne Laufzeitfehler.
 bool Lauf::Ueberlauf() {
+    Sichere();
     Melder.Zeige(RungeKuttaUeberlauf, RungeKuttaTitel, MeldungSymbol::Stopp);
-    Code = 0;
+    Code = Laufzeitfehler::Keiner;
     return false;
 }
 
 // k := Änderungsrate · Dt
-bool Lauf::Rate(const Einstieg& bilanz, double& k) {
-    const double rate = Ue.Auswerten(bilanz);
-    if (Ue.RechenFehler != 0) {
+bool Lauf::Rate(std::size_t i, double& k) {
+    const double rate = D->Bilanzen.Rechne(i, Ue, [this] { Sichere(); });
+    if (Ue.RechenFehler != Laufzeitfehler::Keiner) {
         Code = Ue.RechenFehler;
         return false;
     }
@@ -153,10 +161,28 @@ bool Lauf::Rate(const Einstieg& bilanz, double& k) {
     return Sicher(k);
 }
 
-bool Lauf::Raten(double ZustandObjekt::*k) {
-    const std::size_t n = Objekte.Zustaende.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (!Rate(Objekte.Bilanzen[i].Baum, Objekte.Zustaende[i]->*k)) return false;
+bool Lauf::Raten(double Zustandsfelder::*k) {
+    for (std::size_t i = 0; i < D->Zustaende.size(); ++i)
+        if (!Rate(i, D->Felder[i].*k)) return false;
+    return true;
+}
+
+bool Lauf::Zwischenstand(double Zustandsfelder::*k, bool halb) {
+    const std::size_t z0 = D->ErsterZustand();
+    for (std::size_t i = 0; i < D->Zustaende.size(); ++i) {
+        double schritt = D->Felder[i].*k;
+        if (halb) {
+            schritt = schritt / 2;
+            if (!Sicher(schritt)) return false;
+        }
+        double wert = D->Altwerte[z0 + i] + schritt;
+        if (!Sicher(wert)) return false;
+        D->Werte[z0 + i] = wert;
+    }
+    if (!BerechneWerteUndFluesse(*D, Ue)) {
+        Code = Ue.RechenFehler;
+        return false;
+    }
     return true;
 }
 
@@ -165,59 +191,45 @@ bool Lauf::Raten(double ZustandObjekt::*k) {
 // K3 = f(y + K2/2)·Dt, K4 = f(y + K3)·Dt. Am Ende stehen alle Objekte wieder auf
 // den Werten der Zeit t, die Zustände tragen den neuen Wert im Hilfswert.
 bool Lauf::RungeKutta() {
-    for (SimuObjekt* o : Objekte.WerteUndFluesse) o->Altwert = o->Wert;
-    const std::size_t n = Objekte.Zustaende.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        ZustandObjekt* z = Objekte.Zustaende[i];
-        z->Altwert = z->Wert;
-        if (!Rate(Objekte.Bilanzen[i].Baum, z->K1)) return false;
+    std::vector<double>& werte = D->Werte;
+    std::vector<double>& alt = D->Altwerte;
+    const std::size_t z0 = D->ErsterZustand();
+    for (std::size_t i = 0; i < z0; ++i) alt[i] = werte[i];
+    for (std::size_t i = 0; i < D->Zustaende.size(); ++i) {
+        alt[z0 + i] = werte[z0 + i];
+        if (!Rate(i, D->Felder[i].K1)) return false;
     }
-    const auto zwischenstand = [this](double ZustandObjekt::*k, bool halb) {
-        for (ZustandObjekt* z : Objekte.Zustaende) {
-            double schritt = z->*k;
-            if (halb) {
-                schritt = schritt / 2;
-                if (!Sicher(schritt)) return false;
-            }
-            double wert = z->Altwert + schritt;
-            if (!Sicher(wert)) return false;
-            z->Wert = wert;
-        }
-        if (!BerechneWerteUndFluesse(Objekte, Ue)) {
-            Code = Ue.RechenFehler;
-            return false;
-        }
-        return true;
-    };
-    if (!zwischenstand(&ZustandObjekt::K1, true) || !Raten(&ZustandObjekt::K2)) return false;
-    if (!zwischenstand(&ZustandObjekt::K2, true) || !Raten(&ZustandObjekt::K3)) return false;
-    if (!zwischenstand(&ZustandObjekt::K3, false) || !Raten(&ZustandObjekt::K4)) return false;
-    for (ZustandObjekt* z : Objekte.Zustaende) {
-        double k2 = 2 * z->K2;
+    if (!Zwischenstand(&Zustandsfelder::K1, true) || !Raten(&Zustandsfelder::K2)) return false;
+    if (!Zwischenstand(&Zustandsfelder::K2, true) || !Raten(&Zustandsfelder::K3)) return false;
+    if (!Zwischenstand(&Zustandsfelder::K3, false) || !Raten(&Zustandsfelder::K4)) return false;
+    for (std::size_t i = 0; i < D->Zustaende.size(); ++i) {
+        Zustandsfelder& z = D->Felder[i];
+        double k2 = 2 * z.K2;
         if (!Sicher(k2)) return false;
-        double summe = z->K1 + k2;
+        double summe = z.K1 + k2;
         if (!Sicher(summe)) return false;
-        double k3 = 2 * z->K3;
+        double k3 = 2 * z.K3;
         if (!Sicher(k3)) return false;
         summe = summe + k3;
         if (!Sicher(summe)) return false;
-        summe = summe + z->K4;
+        summe = summe + z.K4;
         if (!Sicher(summe)) return false;
         summe = summe / 6;
         if (!Sicher(summe)) return false;
-        double neu = z->Altwert + summe;
+        double neu = alt[z0 + i] + summe;
         if (!Sicher(neu)) return false;
-        z->Hilfswert = neu;
-        z->Wert = z->Altwert;
+        z.Hilfswert = neu;
+        werte[z0 + i] = alt[z0 + i];
     }
-    for (SimuObjekt* o : Objekte.WerteUndFluesse) o->Wert = o->Altwert;
+    for (std::size_t i = 0; i < z0; ++i) werte[i] = alt[i];
     return true;
 }
 
-// Ende nach einem Fehler. Code 0: die Meldung ist schon gezeigt (Übersetzen,
-// Runge-Kutta-Überlauf), es wird nichts verworfen.
-void Lauf::Ende(std::uint8_t code) {
-    if (code != 0) {
+// Ende nach einem Fehler. Ohne Laufzeitfehler ist die Meldung schon gezeigt
+// (Übersetzen, Runge-Kutta-Überlauf), es wird nichts verworfen.
+void Lauf::Ende(Laufzeitfehler code) {
+    Sichere();
+    if (code != Laufzeitfehler::Keiner) {
         Aus.AusgabenVerwerfen(Stand);
         Melder.Zeige(RechenfehlerMeldung(code), SimulationTitel, MeldungSymbol::Stopp);
     }

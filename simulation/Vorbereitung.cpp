@@ -3,13 +3,8 @@
 #include "platform/Zeichensatz.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
-
-bool IstTyp(const SimuObjekt& o, const char* typName) {
-    return std::strcmp(o.TypName(), typName) == 0;
-}
 
 // Gültige Einträge einer Flussliste; eine fremde Datei kann unsinnige Zähler halten.
 int Gueltig(std::int16_t anzahl) {
@@ -50,8 +45,10 @@ bool UebersetzeModell(ObjektListe& objekte, Uebersetzer& uebersetzer, Meldung& m
         SimuObjekt& o = *zeiger;
         if (o.Art <= 0) continue;
         const PunktListe* tabelle = nullptr;
-        if (const auto* wert = dynamic_cast<const WertObjekt*>(&o); wert && wert->Tabellenart != 0)
-            tabelle = wert->Tabelle.get();
+        if (o.Art == ArtWert) {
+            const auto& wert = static_cast<const WertObjekt&>(o);
+            if (wert.Tabellenart != 0) tabelle = wert.Tabelle.get();
+        }
         uebersetzer.LoescheBaum(o.Baum);
         o.Baum = uebersetzer.Uebersetze(o.Gleichung, tabelle);
         if (uebersetzer.Fehler) {
@@ -84,16 +81,16 @@ std::string Bilanzgleichung(const ZustandObjekt& zustand, bool euler) {
 bool BereiteZustaendeVor(ObjektListe& objekte, bool euler, Uebersetzer& uebersetzer,
                          Meldung& meldung) {
     for (const auto& zeiger : objekte) {
-        if (!IstTyp(*zeiger, "ZustandObjekt")) continue;
-        auto* zustand = dynamic_cast<ZustandObjekt*>(zeiger.get());
-        if (!zustand) continue;
+        // Art und TypName stimmen überein (der Konstruktor setzt die Art).
+        if (zeiger->Art != ArtZustand) continue;
+        auto* zustand = static_cast<ZustandObjekt*>(zeiger.get());
         uebersetzer.LoescheBaum(zustand->StartBaum);
         zustand->StartBaum = std::move(zustand->Baum);
         // Hilfsgrößen und Flüsse stehen noch auf 0, spätere Zustände ebenso.
         zustand->Wert = uebersetzer.Auswerten(zustand->StartBaum.get());
         zustand->Hilfswert = 0.0;
         zustand->Altwert = 0.0;
-        if (uebersetzer.RechenFehler != 0) return false;
+        if (uebersetzer.RechenFehler != Laufzeitfehler::Keiner) return false;
         zustand->Baum = uebersetzer.Uebersetze(Bilanzgleichung(*zustand, euler), nullptr);
         if (uebersetzer.Fehler) {
             meldung.Zeige(UebersetzerMeldungErzeugt(uebersetzer.FehlerNummer), "Fataler Fehler!",
@@ -104,32 +101,10 @@ bool BereiteZustaendeVor(ObjektListe& objekte, bool euler, Uebersetzer& ueberset
     return true;
 }
 
-Laufobjekte SammleLaufobjekte(const ObjektListe& objekte) {
-    Laufobjekte lauf;
-    for (const auto& zeiger : objekte) {
-        SimuObjekt* o = zeiger.get();
-        // Ohne Baum wurde nichts vorbereitet; so ein Objekt wird nie ausgewertet.
-        const bool bereit = o->Baum != nullptr;
-        if (IstTyp(*o, "WertObjekt") && bereit) lauf.Hilfsgroessen.push_back(o);
-        if (IstTyp(*o, "VentilObjekt") && bereit) lauf.Fluesse.push_back(o);
-        if (IstTyp(*o, "ZustandObjekt") && bereit)
-            if (auto* z = dynamic_cast<ZustandObjekt*>(o)) lauf.Zustaende.push_back(z);
-        if (o->Art == ArtWert || o->Art == ArtVentil) lauf.WerteUndFluesse.push_back(o);
-        if (o->VerzoegerungBenutzt) lauf.MitVerlauf.push_back(o);
-    }
-    for (SimuObjekt* o : lauf.Hilfsgroessen)
-        lauf.Rechnung.push_back({Uebersetzer::EinstiegIn(o->Baum.get()), &o->Wert});
-    for (SimuObjekt* o : lauf.Fluesse)
-        lauf.Rechnung.push_back({Uebersetzer::EinstiegIn(o->Baum.get()), &o->Wert});
-    for (ZustandObjekt* z : lauf.Zustaende)
-        lauf.Bilanzen.push_back({Uebersetzer::EinstiegIn(z->Baum.get()), &z->Hilfswert});
-    return lauf;
-}
-
-bool BerechneWerteUndFluesse(const Laufobjekte& lauf, Uebersetzer& uebersetzer) {
-    for (const Laufauswertung& a : lauf.Rechnung) {
-        *a.Ziel = uebersetzer.Auswerten(a.Baum);
-        if (uebersetzer.RechenFehler != 0) return false;
-    }
-    return true;
+bool BerechneWerteUndFluesse(Laufdaten& lauf, Uebersetzer& uebersetzer) {
+    uebersetzer.RechenFehler = Laufzeitfehler::Keiner;
+    // Vor einer Rechnung Knoten für Knoten: die Knoten lesen die Objekte.
+    if (lauf.Rechnung.RechneAlle(uebersetzer, [&lauf] { lauf.SchreibeAlles(); })) return true;
+    lauf.SchreibeWerte();
+    return false;
 }

@@ -6,9 +6,9 @@
 #include "model/ObjektListe.h"
 #include "model/Objekte.h"
 #include "platform/Meldung.h"
+#include "simulation/Laufdaten.h"
 
 #include <string>
-#include <vector>
 
 inline constexpr const char* SimulationTitel = "Simulation";
 
@@ -30,28 +30,7 @@ std::string Bilanzgleichung(const ZustandObjekt& zustand, bool euler);
 bool BereiteZustaendeVor(ObjektListe& objekte, bool euler, Uebersetzer& uebersetzer,
                          Meldung& meldung);
 
-// Eine Auswertung eines Schritts: der Baum und wohin sein Wert geht.
-struct Laufauswertung {
-    Einstieg Baum;
-    double* Ziel = nullptr;
-};
-
-// Die Objekte eines Laufs nach Rollen, je in Listenreihenfolge; einmal nach der
-// Vorbereitung gesammelt, damit die Schritte keine Typnamen vergleichen und die
-// Bäume dicht hintereinander finden. Gilt, solange die Bäume bestehen.
-struct Laufobjekte {
-    std::vector<SimuObjekt*> Hilfsgroessen;   // TypName "WertObjekt"
-    std::vector<SimuObjekt*> Fluesse;         // TypName "VentilObjekt"
-    std::vector<ZustandObjekt*> Zustaende;    // TypName "ZustandObjekt"
-    std::vector<SimuObjekt*> WerteUndFluesse; // Art 4 oder 6
-    std::vector<SimuObjekt*> MitVerlauf;      // VerzoegerungBenutzt gesetzt
-    // Hilfsgrößen, dann Flüsse: Ziel ist der Wert.
-    std::vector<Laufauswertung> Rechnung;
-    // Je Zustand (wie Zustaende) die Bilanzgleichung: Ziel ist der Hilfswert.
-    std::vector<Laufauswertung> Bilanzen;
-};
-Laufobjekte SammleLaufobjekte(const ObjektListe& objekte);
-
-// Alle Hilfsgrößen, dann alle Flüsse mit den aktuellen Werten. false beim ersten
-// Rechenfehler (RechenFehler hält den Code, das Objekt den Ersatzwert).
-bool BerechneWerteUndFluesse(const Laufobjekte& lauf, Uebersetzer& uebersetzer);
+// Alle Hilfsgrößen, dann alle Flüsse mit den aktuellen Werten des Laufs. false
+// beim ersten Rechenfehler: RechenFehler hält den Code, das Objekt (auch sein
+// Feld in lauf) den Ersatzwert, spätere sind nicht gerechnet.
+bool BerechneWerteUndFluesse(Laufdaten& lauf, Uebersetzer& uebersetzer);

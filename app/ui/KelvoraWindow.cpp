@@ -8,6 +8,12 @@
 #include "app/ui/XSpeedBar.h"
 #include "editor/ui/ModellEditor.h"
 #include "editor/ui/ModellWindow.h"
+#include "output/Laufausgaben.h"
+#include "output/ui/AusgabeDialog.h"
+#include "output/ui/PhasenDialog.h"
+#include "output/ui/XTWindow.h"
+#include "platform/Zeichensatz.h"
+#include "platform/Zeitstempel.h"
 #include "platform/ui/Befehlsziel.h"
 #include "platform/ui/QtWartecursor.h"
 #include "simulation/Simulation.h"
@@ -18,6 +24,9 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <algorithm>
+#include <functional>
 
 KelvoraWindow::KelvoraWindow(Einstellungen& einstellungen, Sitzung& sitzung, Meldung& meldung,
                              std::string einstellungsdatei, QWidget* eltern)
@@ -147,18 +156,94 @@ void KelvoraWindow::FuehreAus(int id) {
     case b::AlleSchliessen:
         AlleSchliessen();
         break;
+    case b::Zeitdiagramm:
+        OeffneZeitdiagramm();
+        break;
+    case b::Phasendiagramm:
+        OeffnePhasendiagramm();
+        break;
+    case b::Tabelle:
+        OeffneTabelle();
+        break;
+    case b::Gleichungen:
+        OeffneGleichungen();
+        break;
+    case b::Index:
+        ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::Inhalt));
+        break;
+    case b::HilfeVerwenden:
+        ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::HilfeVerwenden));
+        break;
     default:
-        // Ausgabefenster, Drucker, Hilfe, Info, Modellinformation und Optionen
-        // kommen mit ihren Fenstern.
+        // Drucker, Info, Modellinformation und Optionen kommen mit ihren Fenstern.
         break;
     }
 }
 
 void KelvoraWindow::Starte() {
-    // Bis die Ausgabefenster kommen, gehen die Schritte des Laufs nirgends hin.
-    KeineAusgaben ausgaben;
+    std::function<std::string()> datum;
+    if (einst_.ZeigeDatum) datum = [] { return Zeitstempel(); };
+    Laufausgaben ausgaben(*this, einst_.Ausgabe, std::move(datum));
     QtWartecursor warten;
     Simuliere(sitzung_.Aktuell(), sitzung_.Sprache(), meldung_, ausgaben, warten);
+}
+
+// Die Fenster schließen sich mit ihrem Löschen; ein geschlossenes ist hier nullptr.
+Diagrammziel* KelvoraWindow::AktuellesZeitdiagramm() {
+    return dynamic_cast<Diagrammziel*>(zeitdiagramm_.data());
+}
+
+Diagrammziel* KelvoraWindow::AktuellesPhasendiagramm() {
+    return dynamic_cast<Diagrammziel*>(phasendiagramm_.data());
+}
+
+Tabellenziel* KelvoraWindow::AktuelleTabelle() {
+    return dynamic_cast<Tabellenziel*>(tabelle_.data());
+}
+
+QString KelvoraWindow::Ausgabetitel(const char* vorsatz) {
+    // Der Dateiname wird dabei selbst klein geschrieben (nur A bis Z).
+    std::string& name = sitzung_.Datei().Dateiname;
+    KleinAZ(name);
+    return QString::fromUtf8(vorsatz) + QString::fromStdString(name);
+}
+
+void KelvoraWindow::ZeigeAusgabefenster(QMdiSubWindow* fenster) {
+    bereich_->addSubWindow(fenster);
+    NeuesKindfenster(fenster);
+    const QSize platz = bereich_->viewport()->size();
+    fenster->resize(std::max(platz.width() * 3 / 4, 320), std::max(platz.height() * 3 / 4, 220));
+    fenster->show();
+}
+
+void KelvoraWindow::OeffneZeitdiagramm() {
+    Ausgabewahl& wahl = einst_.Ausgabe;
+    AusgabeDialog dialog(sitzung_.Aktuell().Objekte, wahl, einst_.SchwarzWeiss, meldung_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    auto* fenster = new XTWindow(Ausgabetitel("Zeitdiagramm - "), wahl.AutoSkala, wahl.GleicheSkala,
+                                 wahl.Farbe, wahl.Linienbreite);
+    ZeigeAusgabefenster(fenster);
+    Diagrammfenster& bild = fenster->Diagrammbild();
+    bild.SetzeAchsentitel("Zeit", "");
+    const NumerikParameter& nu = sitzung_.Aktuell().Numerik;
+    if (!wahl.AutoSkala && wahl.GleicheSkala)
+        bild.SetzeSkalierung(nu.Startzeit, nu.Endzeit, wahl.SkalaMin, wahl.SkalaMax);
+    else
+        bild.SetzeSkalierung(nu.Startzeit, nu.Endzeit, 0, 100);
+    zeitdiagramm_ = fenster;
+}
+
+void KelvoraWindow::OeffnePhasendiagramm() {
+    Ausgabewahl& wahl = einst_.Ausgabe;
+    PhasenDialog dialog(sitzung_.Aktuell().Objekte, wahl, meldung_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    auto* fenster = new XPhasWindow(Ausgabetitel("Phasendiagramm - "));
+    ZeigeAusgabefenster(fenster);
+    const auto name = [](const SimuObjekt* o) {
+        return o != nullptr ? Windows1252NachUtf8(o->Name) : std::string();
+    };
+    fenster->Diagrammbild().SetzeAchsentitel(name(wahl.PhasenX), name(wahl.PhasenY));
+    phasendiagramm_ = fenster;
 }
 
 void KelvoraWindow::AlleSchliessen() {
@@ -199,6 +284,7 @@ void KelvoraWindow::closeEvent(QCloseEvent* ereignis) {
         }
     }
     SchreibeEinstellungen(einst_, einstellungsdatei_);
+    if (hilfe_) hilfe_->close();
     ereignis->accept();
 }
 

@@ -4,6 +4,8 @@
 
 #include "app/Sitzung.h"
 #include "app/Statushilfe.h"
+#include "app/ui/Hilfefenster.h"
+#include "output/Ausgabefenster.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,7 +22,7 @@ class QMenu;
 class StatusWindow;
 class XSpeedBar;
 
-class KelvoraWindow : public QMainWindow, private Modellanzeige {
+class KelvoraWindow : public QMainWindow, private Modellanzeige, private Ausgabefenster {
     Q_OBJECT
 public:
     // Der Rahmen zeigt die Sitzung, solange er besteht. einstellungsdatei:
@@ -62,6 +64,16 @@ private:
     void ZeichneEditorNeu() override;
     void VergissAusgabefenster() override;
 
+    // Ausgabefenster für den Lauf: die jüngsten, solange sie offen sind.
+    Diagrammziel* AktuellesZeitdiagramm() override;
+    Diagrammziel* AktuellesPhasendiagramm() override;
+    Tabellenziel* AktuelleTabelle() override;
+    void OeffneZeitdiagramm();
+    void OeffnePhasendiagramm();
+    // Titel eines Ausgabefensters: Vorsatz und der (klein geschriebene) Dateiname.
+    QString Ausgabetitel(const char* vorsatz);
+    void ZeigeAusgabefenster(QMdiSubWindow* fenster);
+
     void BaueMenue();
     void BaueTastenkuerzel();
     void BaueFensterliste();
@@ -70,6 +82,9 @@ private:
     void AlleSchliessen();
     void OrdneSymboleAn();
     void MenueGeschlossen();
+    // Wertetabelle (nach dem Tabellendialog) und Gleichungsfenster.
+    void OeffneTabelle();
+    void OeffneGleichungen();
 
     Einstellungen& einst_;
     Sitzung& sitzung_;
@@ -88,4 +103,6 @@ private:
     QPointer<QMdiSubWindow> zeitdiagramm_;
     QPointer<QMdiSubWindow> phasendiagramm_;
     QPointer<QMdiSubWindow> tabelle_;
+    // Das eine Hilfefenster; es schließt mit dem Rahmen.
+    QPointer<Hilfefenster> hilfe_;
 };

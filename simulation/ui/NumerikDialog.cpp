@@ -3,6 +3,7 @@
 #include "model/NumerikParameter.h"
 #include "model/Reell.h"
 #include "platform/Meldung.h"
+#include "platform/ui/Elementnummer.h"
 #include "simulation/Numerikpruefung.h"
 
 #include <QGridLayout>
@@ -15,14 +16,6 @@
 
 namespace {
 
-const char* IdEigenschaft = "kelvoraId";
-
-template <class T> T* MitId(T* element, int id) {
-    element->setObjectName(QStringLiteral("Id%1").arg(id));
-    element->setProperty(IdEigenschaft, id);
-    return element;
-}
-
 QString Text(double wert, int stellen) {
     return QString::fromStdString(ZahlText(wert, 0, stellen));
 }
@@ -34,20 +27,20 @@ NumerikDialog::NumerikDialog(NumerikParameter& numerik, Meldung& meldung, QWidge
     setObjectName(QStringLiteral("NUMERIKDIALOG"));
     setWindowTitle(QStringLiteral("Numerik"));
 
-    auto* gruppe = MitId(new QGroupBox(QStringLiteral("Rechenverfahren")), 106);
-    euler_ = MitId(new QRadioButton(QStringLiteral("Euler-Cauchy")), 100);
-    rungeKutta_ = MitId(new QRadioButton(QStringLiteral("Runge-Kutta")), 101);
+    auto* gruppe = MitNummer(new QGroupBox(QStringLiteral("Rechenverfahren")), 106);
+    euler_ = MitNummer(new QRadioButton(QStringLiteral("Euler-Cauchy")), 100);
+    rungeKutta_ = MitNummer(new QRadioButton(QStringLiteral("Runge-Kutta")), 101);
     auto* verfahren = new QVBoxLayout(gruppe);
     verfahren->addWidget(euler_);
     verfahren->addWidget(rungeKutta_);
 
-    startzeit_ = MitId(new QLineEdit, 102);
-    endzeit_ = MitId(new QLineEdit, 103);
-    dt_ = MitId(new QLineEdit, 104);
-    intervall_ = MitId(new QLineEdit, 105);
+    startzeit_ = MitNummer(new QLineEdit, 102);
+    endzeit_ = MitNummer(new QLineEdit, 103);
+    dt_ = MitNummer(new QLineEdit, 104);
+    intervall_ = MitNummer(new QLineEdit, 105);
 
-    auto* ok = MitId(new QPushButton(QStringLiteral("OK")), 1);
-    auto* abbrechen = MitId(new QPushButton(QStringLiteral("Abbrechen")), 2);
+    auto* ok = MitNummer(new QPushButton(QStringLiteral("OK")), 1);
+    auto* abbrechen = MitNummer(new QPushButton(QStringLiteral("Abbrechen")), 2);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &NumerikDialog::accept);
     connect(abbrechen, &QPushButton::clicked, this, &NumerikDialog::reject);
@@ -78,10 +71,7 @@ NumerikDialog::NumerikDialog(NumerikParameter& numerik, Meldung& meldung, QWidge
 }
 
 QWidget* NumerikDialog::Element(int id) const {
-    const auto kinder = findChildren<QWidget*>();
-    for (QWidget* k : kinder)
-        if (k->property(IdEigenschaft).toInt() == id) return k;
-    return nullptr;
+    return ElementMitNummer(*this, id);
 }
 
 void NumerikDialog::accept() {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace simtest {
 
 struct Ergebnis {
@@ -31,10 +33,11 @@ inline Ergebnis Sim(const std::vector<std::string>& argumente) {
     return e;
 }
 
-// Ein frischer Ordner je Test.
+// Ein frischer Ordner je Test und Prozess (andere Bauordner testen gleichzeitig).
 inline std::filesystem::path Arbeitsordner() {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    auto ordner = std::filesystem::temp_directory_path() / "kelvora-sim-test" /
+    auto ordner = std::filesystem::temp_directory_path() /
+                  ("kelvora-sim-test-" + std::to_string(::getpid())) /
                   (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::remove_all(ordner);
     std::filesystem::create_directories(ordner);

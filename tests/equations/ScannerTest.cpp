@@ -89,9 +89,9 @@ TEST(Scanner, NamenBisVierzigZeichen) {
     const std::string lang(41, 'N');
     umg.u.BindeVariable(lang, &wert, nullptr, nullptr);
     EXPECT_EQ(umg.Baue(lang), nullptr);
-    EXPECT_EQ(umg.u.FehlerNummer, 2);
+    EXPECT_EQ(umg.u.FehlerNummer, Uebersetzungsfehler::UndeklarierterBezeichner);
     EXPECT_EQ(umg.Baue("A+" + std::string(100000, 'Z') + "+B"), nullptr);
-    EXPECT_EQ(umg.u.FehlerNummer, 2);
+    EXPECT_EQ(umg.u.FehlerNummer, Uebersetzungsfehler::UndeklarierterBezeichner);
     EXPECT_EQ(umg.u.SymbolPosition, 2);
 }
 
@@ -108,14 +108,14 @@ TEST(Scanner, LiesVergleich) {
     };
     for (const auto& f : faelle) {
         umg.u.StarteScanner(f.Text);
-        ASSERT_EQ(umg.u.AktuellesSymbol.Art, SymbolArt::Vergleichsoperator) << f.Text;
+        ASSERT_EQ(umg.u.AktuellesSymbol().Art, SymbolArt::Vergleichsoperator) << f.Text;
         EXPECT_EQ(umg.u.LiesVergleich(), f.Ergebnis) << f.Text;
         EXPECT_FALSE(umg.u.Fehler) << f.Text;
     }
     for (const char* falsch : {"==", "=<", "=>", ">>", "><", "<<"}) {
         umg.u.StarteScanner(falsch);
         umg.u.LiesVergleich();
-        EXPECT_EQ(umg.u.FehlerNummer, 12) << falsch;
+        EXPECT_EQ(umg.u.FehlerNummer, Uebersetzungsfehler::FehlerhafteWenn) << falsch;
     }
 }
 
@@ -132,7 +132,7 @@ TEST(Scanner, SymbolfolgeMitPositionen) {
         {SymbolArt::Semikolon, 15},     {SymbolArt::Durch, 19}, {SymbolArt::Ende, 19},
     };
     for (const auto& e : erwartet) {
-        EXPECT_EQ(umg.u.AktuellesSymbol.Art, e.Art) << e.Position;
+        EXPECT_EQ(umg.u.AktuellesSymbol().Art, e.Art) << e.Position;
         EXPECT_EQ(umg.u.SymbolPosition, e.Position);
         umg.u.LiesSymbol();
     }
@@ -145,7 +145,7 @@ TEST(Scanner, TextEndetAmErstenNullbyte) {
     const std::string text("A+1\0?", 5);
     EXPECT_EQ(umg.Rechne(text).Wert, 3);
     EXPECT_EQ(umg.u.Uebersetze(std::string("\0A", 2), nullptr), nullptr);
-    EXPECT_EQ(umg.u.FehlerNummer, 10);
+    EXPECT_EQ(umg.u.FehlerNummer, Uebersetzungsfehler::EingabeFehlt);
 }
 
 } // namespace

@@ -159,6 +159,20 @@ TEST(Schritte, FunktionenMitJederArgumentform) {
     });
 }
 
+// Jede eingebaute Funktion hat den Bau ihres eigenen Schritts (die Routine darin
+// eingebettet); ohne ihn fiele sie still auf den Aufruf über den Eintrag zurück.
+// Wer das bewusst will, meldet sie mit &BaueUeberEintrag an.
+TEST(Schritte, JedeEingebauteFunktionHatIhrenSchritt) {
+    Umgebung umg;
+    int funktionen = 0;
+    for (const auto& e : umg.u.Symboltabelle()) {
+        if (e->Art == SymbolArt::Variable) continue;
+        ++funktionen;
+        EXPECT_NE(e->Bau, nullptr) << e->Name;
+    }
+    EXPECT_EQ(funktionen, 35);
+}
+
 TEST(Schritte, ZufallszuegeInKettenUndFunktionen) {
     for (const char* text :
          {"NOISE(A) - MAX(NOISE(B); NOISE(C)*2) * 3 + 1", "2 - NOISE(1)*A/B*C",
@@ -203,7 +217,7 @@ TEST(Schritte, FremdeRoutinenJederArt) {
     umg.u.LerneFunktionDelay("VOR", [](Uebersetzer& u, double init, double verz, double zeit,
                                        double dt, const std::vector<double>* v) {
         gesehenerVerlauf = v;
-        if (verz < 0) return Routinen::Fehlschlag(u, 4);
+        if (verz < 0) return Routinen::Fehlschlag(u, Laufzeitfehler::VerzoegerungZuKurz);
         return init * 1000 + verz * 100 + zeit * 10 + dt;
     });
     umg.A = 1;

@@ -17,11 +17,11 @@ TEST(Symboltabelle, EingebauteNamenInDerReihenfolgeIhrerRegistrierung) {
     Uebersetzer u(meldung);
     u.LerneFunktionen();
     std::string namen;
-    for (const auto& e : u.Symboltabelle) namen += e->Name + " ";
+    for (const auto& e : u.Symboltabelle()) namen += e->Name + " ";
     EXPECT_EQ(namen, "ZEIT DT SIN COS TAN ARCTAN SINH COSH TANH LN EXP SQR QUADRAT SQRT WURZEL "
                      "ABS SIGN NOISE ZUFALL INT MAX MIN RAMP RAMPE MOD DIV PULSE IMPULS SWITCH "
                      "FIFZE CLIP FIFGE WENN IF XTBF TABELLE ALTERWERT PI E ");
-    EXPECT_TRUE(u.Modellvariablen.empty());
+    EXPECT_TRUE(u.Modellvariablen().empty());
     EXPECT_TRUE(meldung.Eintraege.empty());
 }
 
@@ -79,7 +79,7 @@ TEST(Symboltabelle, EingebauteNamenVerdeckenModellnamen) {
     EXPECT_EQ(umg.u.BindeVariable("Sin", &sinus, nullptr, nullptr)->Art, SymbolArt::Modellvariable);
     EXPECT_EQ(umg.Rechne("SIN(0)").Wert, 0);
     EXPECT_EQ(umg.Baue("Sin"), nullptr);
-    EXPECT_EQ(umg.u.FehlerNummer, 3);
+    EXPECT_EQ(umg.u.FehlerNummer, Uebersetzungsfehler::KlammerAufErwartet);
 }
 
 TEST(Symboltabelle, SetzeVariableWirktOhneNeuesUebersetzen) {
@@ -96,9 +96,9 @@ TEST(Symboltabelle, LeerenLoeschtDieNamenNichtDieBaeume) {
     umg.A = 4;
     auto baum = umg.Baue("A+1");
     umg.u.LeereModellvariablen();
-    EXPECT_TRUE(umg.u.Modellvariablen.empty());
+    EXPECT_TRUE(umg.u.Modellvariablen().empty());
     EXPECT_EQ(umg.Baue("A"), nullptr);
-    EXPECT_EQ(umg.u.FehlerNummer, 2);
+    EXPECT_EQ(umg.u.FehlerNummer, Uebersetzungsfehler::UndeklarierterBezeichner);
     // Der alte Baum liest weiter das Objektfeld, nicht den gelöschten Eintrag.
     EXPECT_EQ(umg.Werte(*baum).Wert, 5);
     umg.u.LoescheBaum(baum);
@@ -201,7 +201,7 @@ TEST(Symboltabelle, MakePrimaryNachEinemFehlerMeldetUndLiefertNichts) {
     EXPECT_EQ(umg.meldung.Eintraege[0].Titel, "MakePrimary");
     EXPECT_EQ(umg.meldung.Eintraege[0].Symbol, MeldungSymbol::Keins);
     EXPECT_EQ(umg.meldung.Eintraege[0].Knoepfe, MeldungKnoepfe::Ok);
-    EXPECT_EQ(umg.u.FehlerNummer, 1);
+    EXPECT_EQ(umg.u.FehlerNummer, Uebersetzungsfehler::UnerlaubtesZeichen);
 }
 
 } // namespace

@@ -48,23 +48,21 @@ public:
         const std::uint64_t nachgerechnet = u.Nachrechnungen;
         Ergebnis e;
         e.Wert = u.Auswerten(&baum);
-        e.Code = u.RechenFehler;
+        e.Code = static_cast<int>(u.RechenFehler);
         // Ohne Fehler rechnen nur die verdichteten Schritte; nach einem Fehler
-        // wird Knoten für Knoten nachgerechnet (außer bei Zahlen jenseits des
-        // Bereichs, die nur so gerechnet werden).
-        const auto& programm = static_cast<const Gleichungsbaum&>(baum).Programm;
-        EXPECT_EQ(u.Nachrechnungen - nachgerechnet,
-                  (e.Code != 0 && programm.Nutzbar) ? 1u : 0u);
+        // wird Knoten für Knoten nachgerechnet (eine Zahl jenseits des Bereichs
+        // scheitert sofort und wird so gerechnet).
+        EXPECT_EQ(u.Nachrechnungen - nachgerechnet, e.Code != 0 ? 1u : 0u);
         const std::uint32_t nachher = u.Zufallszustand;
         // Gegenprobe Knoten für Knoten mit denselben Zufallszahlen.
         u.Zufallszustand = vorher;
-        u.RechenFehler = 0;
-        const double referenz = u.Berechne(static_cast<const Gleichungsbaum&>(baum).Wurzel.get());
+        u.RechenFehler = Laufzeitfehler::Keiner;
+        const double referenz = u.Berechne(AlsGleichung(baum).Wurzel.get());
         EXPECT_EQ(std::bit_cast<std::uint64_t>(referenz), std::bit_cast<std::uint64_t>(e.Wert))
             << "Berechne " << referenz << " gegen Auswerten " << e.Wert;
-        EXPECT_EQ(u.RechenFehler, e.Code);
+        EXPECT_EQ(static_cast<int>(u.RechenFehler), e.Code);
         EXPECT_EQ(u.Zufallszustand, nachher);
-        u.RechenFehler = static_cast<std::uint8_t>(e.Code);
+        u.RechenFehler = static_cast<Laufzeitfehler>(e.Code);
         return e;
     }
 

@@ -353,19 +353,33 @@ TEST(Lauf, FehlerImStartwert) {
     }
 }
 
+// Ein Flussname, der in einer Gleichung nicht als Name taugt (aus einer fremden
+// Datei), lässt die erzeugte Bilanzgleichung scheitern; gemeldet wird der
+// Text für erzeugte Gleichungen.
 TEST(Lauf, BilanzgleichungLaesstSichNichtUebersetzen) {
-    for (bool euler : {true, false}) {
-        Laufumgebung u;
-        auto* s = Zustand(u.M, "S", "1");
-        Fluss(u.M, "SIN", "1", nullptr, s); // der Name meint in Gleichungen die Funktion
-        u.M.Numerik.Euler = euler;
-        EXPECT_EQ(u.Lauf(), Laufergebnis::Abgebrochen);
-        ASSERT_EQ(u.Melder.Eintraege.size(), 1u);
-        EXPECT_EQ(u.Melder.Eintraege[0].Text, UebersetzerMeldungErzeugt(3));
-        EXPECT_EQ(u.Melder.Eintraege[0].Text, "\"(\" erwartet!");
-        EXPECT_EQ(u.Melder.Eintraege[0].Titel, "Fataler Fehler!");
-        EXPECT_EQ(u.Melder.Eintraege[0].Symbol, MeldungSymbol::Stopp);
-        EXPECT_EQ(u.Aus.Rahmen(), "Vorbereiten"); // Code 0: nichts verworfen
+    const struct {
+        const char* Fluss;
+        const char* Text;
+    } faelle[] = {
+        {"SIN", "\"(\" erwartet!"}, // der Name meint in Gleichungen die Funktion
+        {"WENN", "\"(\" erwartet!"},
+        {"?", "Unerlaubtes Zeichen im Text!"},
+        {"", "Arithmetischer Ausdruck erwartet!"},
+        {"1F", "Undeklarierter Bezeichner!"},
+    };
+    for (const auto& f : faelle) {
+        for (bool euler : {true, false}) {
+            Laufumgebung u;
+            auto* s = Zustand(u.M, "S", "1");
+            Fluss(u.M, f.Fluss, "1", nullptr, s);
+            u.M.Numerik.Euler = euler;
+            EXPECT_EQ(u.Lauf(), Laufergebnis::Abgebrochen) << f.Fluss;
+            ASSERT_EQ(u.Melder.Eintraege.size(), 1u) << f.Fluss;
+            EXPECT_EQ(u.Melder.Eintraege[0].Text, f.Text) << f.Fluss;
+            EXPECT_EQ(u.Melder.Eintraege[0].Titel, "Fataler Fehler!");
+            EXPECT_EQ(u.Melder.Eintraege[0].Symbol, MeldungSymbol::Stopp);
+            EXPECT_EQ(u.Aus.Rahmen(), "Vorbereiten"); // ohne Laufzeitfehler: nichts verworfen
+        }
     }
 }
 

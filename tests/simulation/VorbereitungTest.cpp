@@ -65,11 +65,13 @@ TEST(Vorbereitung, NamenWerdenVorDemUebersetzenGebunden) {
     EXPECT_EQ(a->Wert, 0.0);
     EXPECT_EQ(b->Hilfswert, 0.0);
     // Im ersten Schritt liest A noch den Wert 0 von B, im zweiten 3.
-    const Laufobjekte lauf = SammleLaufobjekte(u.M.Objekte);
+    Laufdaten lauf(u.M.Objekte);
     ASSERT_TRUE(BerechneWerteUndFluesse(lauf, u.Ue));
+    lauf.SchreibeWerte();
     EXPECT_EQ(a->Wert, 0.0);
     EXPECT_EQ(b->Wert, 3.0);
     ASSERT_TRUE(BerechneWerteUndFluesse(lauf, u.Ue));
+    lauf.SchreibeWerte();
     EXPECT_EQ(a->Wert, 6.0);
 }
 
@@ -79,11 +81,11 @@ TEST(Vorbereitung, AuswertungEndetBeimErstenFehler) {
     auto* a1 = Hilfsgroesse(u.M, "A1", "LN(0)");
     auto* a2 = Hilfsgroesse(u.M, "A2", "5");
     ASSERT_TRUE(UebersetzeModell(u.M.Objekte, u.Ue, u.Melder));
-    const Laufobjekte lauf = SammleLaufobjekte(u.M.Objekte);
-    ASSERT_EQ(lauf.Hilfsgroessen.size(), 2u);
-    ASSERT_EQ(lauf.Fluesse.size(), 1u);
+    Laufdaten lauf(u.M.Objekte);
+    ASSERT_EQ(lauf.Hilfsgroessen, 2u);
+    ASSERT_EQ(lauf.Fluesse, 1u);
     EXPECT_FALSE(BerechneWerteUndFluesse(lauf, u.Ue));
-    EXPECT_EQ(u.Ue.RechenFehler, 3);
+    EXPECT_EQ(u.Ue.RechenFehler, Laufzeitfehler::AusserhalbDesBereichs);
     EXPECT_EQ(a1->Wert, Fehlerwert);
     EXPECT_EQ(a2->Wert, 0.0);
     EXPECT_EQ(f->Wert, 0.0);

@@ -1,10 +1,9 @@
 // Der Bau der verdichteten Schritte aus dem Knotenbaum und der Block, in dem
-// sie liegen. Die Rechenschritte selbst: Rechenschritte.cpp (Operatoren,
-// Ketten) und Funktionsschritte.cpp.
+// sie liegen.
+
+#include "equations/Schrittbau.h"
 
 #include "equations/Arithmetik.h"
-#include "equations/Gleichungsbaum.h"
-#include "equations/Rechenschritte.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,9 +12,7 @@
 // --- Entwurf -----------------------------------------------------------------
 
 Ort Entwurf::Neu(Ausfuehrung f) {
-    Ort ort;
-    ort.Intern = true;
-    ort.Platz = woerter_.size();
+    const Ort ort = Ort::Innen(woerter_.size());
     Wort w;
     w.F = f;
     woerter_.push_back(w);
@@ -24,40 +21,46 @@ Ort Entwurf::Neu(Ausfuehrung f) {
 
 void Entwurf::Schreibe(const Ort& ort, std::uintptr_t form) {
     Wort w;
-    if (ort.Intern) {
+    if (ort.ImBlock) {
         verweise_.push_back(woerter_.size());
-        w.Bits = (ort.Platz << 3) | form;
+        w.Bits = (ort.Stelle << 3) | form;
     } else {
-        const auto zeiger = reinterpret_cast<std::uintptr_t>(ort.Aussen);
-        if ((zeiger & 7u) != 0) gut_ = false;
+        const auto zeiger = reinterpret_cast<std::uintptr_t>(ort.Adresse);
+        if ((zeiger & 7u) != 0) ausgerichtet_ = false;
         w.Bits = zeiger | form;
     }
     woerter_.push_back(w);
 }
 
+void Entwurf::SchreibeZeiger(const void* p) {
+    Wort w;
+    w.Bits = reinterpret_cast<std::uintptr_t>(p);
+    woerter_.push_back(w);
+}
+
 void Entwurf::Schreibe(const Operand& o, Form als) {
-    if (als == Form::Laufzeit) {
+    if (als == Form::ImWort) {
         Schreibe(o.Links, static_cast<std::uintptr_t>(o.Art));
-        if (o.Art == Form::Blatt || o.Art == Form::Teil)
+        if (o.Art == Form::Blatt || o.Art == Form::Schritt)
             Schreibe(Wort{});
         else
             Schreibe(o.Rechts);
         return;
     }
     Schreibe(o.Links);
-    if (als != Form::Blatt && als != Form::Teil) Schreibe(o.Rechts);
+    if (als != Form::Blatt && als != Form::Schritt) Schreibe(o.Rechts);
 }
 
 Ort Entwurf::Konstante(double wert) {
     for (std::size_t platz : konstanten_)
         if (std::bit_cast<std::uint64_t>(woerter_[platz].Zahl) ==
             std::bit_cast<std::uint64_t>(wert))
-            return Ort{nullptr, platz, true};
+            return Ort::Innen(platz);
     Wort w;
     w.Zahl = wert;
     konstanten_.push_back(woerter_.size());
     woerter_.push_back(w);
-    return Ort{nullptr, konstanten_.back(), true};
+    return Ort::Innen(konstanten_.back());
 }
 
 std::unique_ptr<Wort[]> Entwurf::Fertig() const {
@@ -69,10 +72,6 @@ std::unique_ptr<Wort[]> Entwurf::Fertig() const {
         block[i].Bits = (anfang + (w >> 3) * sizeof(Wort)) | (w & 7u);
     }
     return block;
-}
-
-const Wort* Entwurf::Zeiger(const Wort* block, const Ort& ort) {
-    return block + ort.Platz;
 }
 
 // --- Verdichten ----------------------------------------------------------------
@@ -136,7 +135,8 @@ bool ZahlenImBereich(const Knoten& k) {
 
 class Verdichter {
 public:
-    explicit Verdichter(Entwurf& e) : e_(e) {}
+    Verdichter(Entwurf& e, const Schrittprogramm::Umlenkung& umlenken)
+        : e_(e), umlenken_(umlenken) {}
 
     Operand Verdichte(const Knoten& k);
 
@@ -144,21 +144,24 @@ private:
     Operand Blatt(const Knoten& k);
     Operand Binaer(SymbolArt op, const Operand& l, const Operand& r);
     Operand Kette(const Knoten& k);
-    static Operand Teil(Ort ort) { return Operand{Form::Teil, ort, Ort{}}; }
+    static Operand Schritt(Ort ort) { return Operand{Form::Schritt, ort, Ort{}}; }
 
     Entwurf& e_;
+    const Schrittprogramm::Umlenkung& umlenken_;
 };
 
 Operand Verdichter::Blatt(const Knoten& k) {
     if (k.Art == SymbolArt::Zahl) return Operand{Form::Blatt, e_.Konstante(k.Wert), Ort{}};
-    return Operand{Form::Blatt, Ort{k.WertVerweis, 0, false}, Ort{}};
+    const double* wert = k.WertVerweis;
+    if (k.Art == SymbolArt::Modellvariable && umlenken_) wert = umlenken_(wert);
+    return Operand{Form::Blatt, Ort::Aussen(wert), Ort{}};
 }
 
 Operand Verdichter::Binaer(SymbolArt op, const Operand& l, const Operand& r) {
     const Ort ort = e_.Neu(BinaerAusfuehrung(op, l.Art, r.Art));
     e_.Schreibe(l, l.Art);
     e_.Schreibe(r, r.Art);
-    return Teil(ort);
+    return Schritt(ort);
 }
 
 // Verknüpfungen mit je einem Blatt, von oben nach unten, werden ein Schritt:
@@ -187,7 +190,7 @@ Operand Verdichter::Kette(const Knoten& k) {
     // der Wert geprüft ist: nach einer Verknüpfung zweier Blätter oder einem
     // Glied, nicht nach einem Teilschritt (MAX, WENN, Negation geben ihren
     // Wert ungeprüft weiter).
-    bool geprueft = anfang.Art != Form::Blatt && anfang.Art != Form::Teil;
+    bool geprueft = anfang.Art != Form::Blatt && anfang.Art != Form::Schritt;
     std::vector<Glied> g;
     std::vector<Operand> b;
     for (std::size_t i = glieder.size(); i-- > 0;) {
@@ -213,7 +216,7 @@ Operand Verdichter::Kette(const Knoten& k) {
             return Binaer(SymbolArt::Durch, anfang, b[0]);
         }
     }
-    return Teil(BaueKette(e_, anfang, g, b));
+    return Schritt(BaueKette(e_, anfang, g, b));
 }
 
 Operand Verdichter::Verdichte(const Knoten& k) {
@@ -228,7 +231,7 @@ Operand Verdichter::Verdichte(const Knoten& k) {
         const Operand a = Verdichte(*k.Argument[0]);
         const Ort ort = e_.Neu(NegationAusfuehrung(a.Art));
         e_.Schreibe(a, a.Art);
-        return Teil(ort);
+        return Schritt(ort);
     }
     case SymbolArt::Plus:
     case SymbolArt::Minus:
@@ -245,29 +248,24 @@ Operand Verdichter::Verdichte(const Knoten& k) {
         Operand arg[4];
         for (std::size_t i = 0; i < k.Argument.size(); ++i)
             if (k.Argument[i]) arg[i] = Verdichte(*k.Argument[i]);
-        return Teil(BaueFunktion(e_, k, arg));
+        const Schrittbau bau = k.Eintrag->Bau != nullptr ? k.Eintrag->Bau : &BaueUeberEintrag;
+        return Schritt(bau(e_, k, arg));
     }
     }
 }
 
 } // namespace
 
-void Schnellprogramm::Baue(const Knoten& wurzel, UebersetzterBaum& baum) {
-    baum.F = nullptr;
-    baum.Start = nullptr;
-    Nutzbar = ZahlenImBereich(wurzel);
-    if (!Nutzbar) return;
-    Entwurf e;
-    Verdichter v(e);
+bool Verdichte(Entwurf& e, const Knoten& wurzel, const Schrittprogramm::Umlenkung& umlenken,
+               Ort& start) {
+    if (!ZahlenImBereich(wurzel)) return false;
+    e.NeueGleichung();
+    Verdichter v(e, umlenken);
     const Operand o = v.Verdichte(wurzel);
-    Ort start = o.Links;
-    if (o.Art != Form::Teil) {
+    start = o.Links;
+    if (o.Art != Form::Schritt) {
         start = e.Neu(LadeAusfuehrung(o.Art));
         e.Schreibe(o, o.Art);
     }
-    Nutzbar = e.Gut();
-    if (!Nutzbar) return;
-    woerter_ = e.Fertig();
-    baum.Start = Entwurf::Zeiger(woerter_.get(), start);
-    baum.F = baum.Start[0].F;
+    return true;
 }

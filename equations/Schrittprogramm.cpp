@@ -1,0 +1,57 @@
+#include "equations/Schrittprogramm.h"
+
+#include "equations/Gleichungsbaum.h"
+#include "equations/Schrittbau.h"
+
+#include <limits>
+
+namespace {
+// Anfang einer Gleichung, die nur Knoten für Knoten rechnet.
+constexpr std::size_t NurKnoten = std::numeric_limits<std::size_t>::max();
+} // namespace
+
+Schrittprogramm::Schrittprogramm() : entwurf_(std::make_unique<Entwurf>()) {}
+
+Schrittprogramm::Schrittprogramm(Umlenkung umlenkung)
+    : umlenkung_(std::move(umlenkung)), entwurf_(std::make_unique<Entwurf>()) {}
+
+Schrittprogramm::~Schrittprogramm() = default;
+Schrittprogramm::Schrittprogramm(Schrittprogramm&&) noexcept = default;
+Schrittprogramm& Schrittprogramm::operator=(Schrittprogramm&&) noexcept = default;
+
+void Schrittprogramm::Nimm(const Ausdrucksbaum& baum, double* ziel) {
+    const Gleichungsbaum& g = AlsGleichung(baum);
+    Ort start;
+    const bool verdichtet = g.Wurzel && Verdichte(*entwurf_, *g.Wurzel, umlenkung_, start);
+    anfaenge_.push_back(verdichtet ? start.Stelle : NurKnoten);
+    Eintrag e;
+    e.Ziel = ziel;
+    e.Baum = &baum;
+    eintraege_.push_back(e);
+}
+
+void Schrittprogramm::Schliesse() {
+    const bool nutzbar = entwurf_->ZeigerAusgerichtet();
+    woerter_ = entwurf_->Fertig();
+    for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+        Eintrag& e = eintraege_[i];
+        if (!nutzbar || anfaenge_[i] == NurKnoten) {
+            // Scheitert sofort: die Gleichung rechnet dann Knoten für Knoten.
+            e.F = &Scheitert;
+            e.Start = nullptr;
+        } else {
+            e.Start = woerter_.get() + anfaenge_[i];
+            e.F = e.Start[0].F;
+        }
+    }
+    entwurf_.reset();
+    anfaenge_.clear();
+    anfaenge_.shrink_to_fit();
+}
+
+double Schrittprogramm::Nachrechnen(const Eintrag& e, Uebersetzer& u, std::uint32_t zustand) {
+    u.Zufallszustand = zustand;
+    u.RechenFehler = Laufzeitfehler::Keiner;
+    ++u.Nachrechnungen;
+    return u.Berechne(AlsGleichung(*e.Baum).Wurzel.get());
+}

@@ -1,0 +1,73 @@
+#include "simulation/Laufdaten.h"
+
+#include <unordered_map>
+
+Laufdaten::Laufdaten(const ObjektListe& objekte) {
+    // Art und TypName stimmen überein (der Konstruktor setzt die Art).
+    const auto sammle = [&](std::int16_t art) {
+        std::size_t n = 0;
+        for (const auto& o : objekte)
+            if (o->Art == art && o->Baum) {
+                Objekte.push_back(o.get());
+                ++n;
+            }
+        return n;
+    };
+    Hilfsgroessen = sammle(ArtWert);
+    Fluesse = sammle(ArtVentil);
+    sammle(ArtZustand);
+
+    std::unordered_map<const double*, double*> platz;
+    Werte.resize(Objekte.size());
+    Altwerte.resize(Objekte.size());
+    for (std::size_t i = 0; i < Objekte.size(); ++i) {
+        Werte[i] = Objekte[i]->Wert;
+        Altwerte[i] = Objekte[i]->Altwert;
+        platz.emplace(&Objekte[i]->Wert, &Werte[i]);
+    }
+    for (std::size_t i = ErsterZustand(); i < Objekte.size(); ++i) {
+        auto* z = static_cast<ZustandObjekt*>(Objekte[i]);
+        Zustaende.push_back(z);
+        Felder.push_back({z->Hilfswert, z->K1, z->K2, z->K3, z->K4});
+    }
+
+    const auto umlenken = [platz](const double* wert) -> const double* {
+        const auto it = platz.find(wert);
+        return it == platz.end() ? wert : it->second;
+    };
+    Rechnung = Schrittprogramm(umlenken);
+    for (std::size_t i = 0; i < ErsterZustand(); ++i) Rechnung.Nimm(*Objekte[i]->Baum, &Werte[i]);
+    Rechnung.Schliesse();
+    Bilanzen = Schrittprogramm(umlenken);
+    for (std::size_t i = 0; i < Zustaende.size(); ++i)
+        Bilanzen.Nimm(*Zustaende[i]->Baum, &Felder[i].Hilfswert);
+    Bilanzen.Schliesse();
+
+    for (const auto& o : objekte) {
+        if (!o->VerzoegerungBenutzt) continue;
+        const auto it = platz.find(&o->Wert);
+        verlaeufe_.push_back({it == platz.end() ? &o->Wert : it->second, &o->Verlauf});
+    }
+}
+
+void Laufdaten::HaengeVerlaeufeAn() {
+    for (const Verlaufsquelle& v : verlaeufe_) v.Verlauf->push_back(*v.Wert);
+}
+
+void Laufdaten::SchreibeWerte() const {
+    for (std::size_t i = 0; i < Objekte.size(); ++i) Objekte[i]->Wert = Werte[i];
+}
+
+void Laufdaten::SchreibeAlles() const {
+    SchreibeWerte();
+    for (std::size_t i = 0; i < Objekte.size(); ++i) Objekte[i]->Altwert = Altwerte[i];
+    for (std::size_t i = 0; i < Zustaende.size(); ++i) {
+        ZustandObjekt& z = *Zustaende[i];
+        const Zustandsfelder& f = Felder[i];
+        z.Hilfswert = f.Hilfswert;
+        z.K1 = f.K1;
+        z.K2 = f.K2;
+        z.K3 = f.K3;
+        z.K4 = f.K4;
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Was ein Lauf Schritt für Schritt braucht, dicht im Speicher und in
+// Rechenfolge: die Werte der Hilfsgrößen, Flüsse und Zustände in einem Feld,
+// die Arbeitsfelder der Zustände daneben und die Schritte aller Gleichungen in
+// zwei Blöcken, deren Blätter in das Wertefeld zeigen. Die Modellobjekte
+// bleiben so aus der Schleife; ihre Felder bekommen die Werte vor jeder
+// Ausgabe, vor jeder Meldung und am Ende zurück.
+
+#include "equations/Schrittprogramm.h"
+#include "model/ObjektListe.h"
+#include "model/Objekte.h"
+
+#include <cstddef>
+#include <vector>
+
+// Arbeitsfelder eines Zustands (wie in ZustandObjekt; Altwert steht bei allen
+// Objekten in Laufdaten::Altwerte).
+struct Zustandsfelder {
+    double Hilfswert = 0.0;
+    double K1 = 0.0;
+    double K2 = 0.0;
+    double K3 = 0.0;
+    double K4 = 0.0;
+};
+
+class Laufdaten {
+public:
+    // Nach der Vorbereitung: Hilfsgrößen (Art 4), dann Flüsse (Art 6), dann
+    // Zustände (Art 8), je in Listenreihenfolge und nur mit Baum (ohne Baum
+    // wurde nichts vorbereitet; so ein Objekt wird nie gerechnet). Übernimmt
+    // die Felder der Objekte. Gilt, solange Objekte und Bäume bestehen.
+    explicit Laufdaten(const ObjektListe& objekte);
+    Laufdaten(const Laufdaten&) = delete;
+    Laufdaten& operator=(const Laufdaten&) = delete;
+
+    std::size_t Hilfsgroessen = 0;
+    std::size_t Fluesse = 0;
+    // Platz im Wertefeld: Hilfsgrößen, Flüsse, Zustände.
+    std::vector<SimuObjekt*> Objekte;
+    std::vector<double> Werte;
+    std::vector<double> Altwerte;
+    // Je Zustand (ab Platz Hilfsgroessen + Fluesse).
+    std::vector<ZustandObjekt*> Zustaende;
+    std::vector<Zustandsfelder> Felder;
+    // Hilfsgrößen, dann Flüsse: Ziel ist ihr Wert.
+    Schrittprogramm Rechnung;
+    // Je Zustand die Bilanzgleichung: Ziel ist sein Hilfswert.
+    Schrittprogramm Bilanzen;
+
+    std::size_t ErsterZustand() const { return Hilfsgroessen + Fluesse; }
+    double& ZustandWert(std::size_t i) { return Werte[ErsterZustand() + i]; }
+
+    // Objekte mit VerzoegerungBenutzt: ihr Verlauf bekommt je Schritt den Wert.
+    void HaengeVerlaeufeAn();
+    // Wert jedes Objekts aus dem Feld (vor einer Ausgabe).
+    void SchreibeWerte() const;
+    // Alle Arbeitsfelder (vor Meldungen, nach Fehlern, am Ende).
+    void SchreibeAlles() const;
+
+private:
+    struct Verlaufsquelle {
+        const double* Wert;
+        std::vector<double>* Verlauf;
+    };
+    std::vector<Verlaufsquelle> verlaeufe_;
+};
