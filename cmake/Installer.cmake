@@ -29,6 +29,7 @@ function(_installer_oberflaeche)
     ${CMAKE_SOURCE_DIR}/installer/ui/*.cpp ${CMAKE_SOURCE_DIR}/installer/ui/*.h)
   add_library(installer_gui STATIC ${quellen}
     ${CMAKE_SOURCE_DIR}/platform/ui/QtMeldung.cpp ${CMAKE_SOURCE_DIR}/platform/ui/QtMeldung.h
+    ${CMAKE_SOURCE_DIR}/platform/ui/QtDeutsch.cpp ${CMAKE_SOURCE_DIR}/platform/ui/QtDeutsch.h
     ${CMAKE_SOURCE_DIR}/platform/ui/QtWartecursor.cpp
     ${CMAKE_SOURCE_DIR}/platform/ui/QtWartecursor.h)
   set_target_properties(installer_gui PROPERTIES AUTOMOC ON)

@@ -38,6 +38,7 @@ quellen=(tests/data)
 case "$ziel" in
   modelldatei|simulationslauf) muster='*.dyn'; quellen+=(examples) ;;
   gleichungen) muster='*.txt' ;;
+  xmile) muster='*.xmile' ;;
   profildatei) muster='*.ini' ;;
   *) muster='*' ;;
 esac

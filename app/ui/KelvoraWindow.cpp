@@ -3,11 +3,13 @@
 #include "app/Befehle.h"
 #include "app/Einstellungen.h"
 #include "app/Schnellleiste.h"
+#include "app/ui/Berichtsfenster.h"
 #include "app/ui/Startbild.h"
 #include "app/ui/StatusWindow.h"
 #include "app/ui/XSpeedBar.h"
 #include "editor/ui/ModellEditor.h"
 #include "editor/ui/ModellWindow.h"
+#include "exchange/Xmile.h"
 #include "output/Laufausgaben.h"
 #include "output/ui/AusgabeDialog.h"
 #include "output/ui/PhasenDialog.h"
@@ -105,8 +107,16 @@ void KelvoraWindow::VergissAusgabefenster() {
     tabelle_.clear();
 }
 
+void KelvoraWindow::ZeigeBericht(const std::string& titel, const std::string& text) {
+    NeuesKindfenster(ZeigeBerichtsfenster(*bereich_, QString::fromStdString(titel),
+                                          QString::fromStdString(text)));
+}
+
 void KelvoraWindow::LadeBeimStart(const std::string& dateiname) {
-    sitzung_.LadeModell(dateiname);
+    if (IstXmileDatei(dateiname))
+        sitzung_.LadeXmile(dateiname);
+    else
+        sitzung_.LadeModell(dateiname);
     editor_->ZeichneNeu();
 }
 

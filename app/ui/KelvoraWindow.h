@@ -63,6 +63,7 @@ private:
     void SetzeEditorTitel(const std::string& titel) override;
     void ZeichneEditorNeu() override;
     void VergissAusgabefenster() override;
+    void ZeigeBericht(const std::string& titel, const std::string& text) override;
 
     // Ausgabefenster für den Lauf: die jüngsten, solange sie offen sind.
     Diagrammziel* AktuellesZeitdiagramm() override;

@@ -4,6 +4,7 @@
 #include "installer/ui/Fortschrittsfenster.h"
 #include "installer/ui/Hintergrund.h"
 #include "installer/ui/QtInstalleranzeige.h"
+#include "platform/ui/QtDeutsch.h"
 #include "platform/ui/QtMeldung.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 void RichteInstallerEin(QApplication& programm) {
     QApplication::setApplicationName(QStringLiteral("INSTALL"));
+    SetzeDeutsch(programm);
     programm.setQuitOnLastWindowClosed(false);
 }
 

@@ -152,11 +152,12 @@ QString PruefeBeispiel(Sprache& s, const QString& art, const QString& attribute,
     if (art == QLatin1String("falsch")) {
         const int erwartet = Attribut(attribute, "data-fehler").toInt();
         if (baum) return QStringLiteral("übersetzt, sollte aber scheitern");
-        if (s.u.FehlerNummer != erwartet)
-            return QStringLiteral("Fehler %1 statt %2").arg(s.u.FehlerNummer).arg(erwartet);
+        const int ist = static_cast<int>(s.u.FehlerNummer);
+        if (ist != erwartet) return QStringLiteral("Fehler %1 statt %2").arg(ist).arg(erwartet);
         return {};
     }
-    if (!baum) return QStringLiteral("Übersetzungsfehler %1").arg(s.u.FehlerNummer);
+    if (!baum)
+        return QStringLiteral("Übersetzungsfehler %1").arg(static_cast<int>(s.u.FehlerNummer));
     const QString wert = Attribut(attribute, "data-wert");
     const QString rechenfehler = Attribut(attribute, "data-rechenfehler");
     if (wert.isEmpty() && rechenfehler.isEmpty()) return {};
@@ -165,14 +166,13 @@ QString PruefeBeispiel(Sprache& s, const QString& art, const QString& attribute,
     s.u.SetzeVariable(s.u.ZeitEintrag, zeit.isEmpty() ? 0.0 : Zahl(zeit));
     s.u.SetzeVariable(s.u.DtEintrag, dt.isEmpty() ? 1.0 : Zahl(dt));
     const double ergebnis = s.u.Auswerten(baum.get());
+    const int rechenfehlerIst = static_cast<int>(s.u.RechenFehler);
     if (!rechenfehler.isEmpty()) {
-        if (s.u.RechenFehler != rechenfehler.toInt())
-            return QStringLiteral("Rechenfehler %1 statt %2")
-                .arg(s.u.RechenFehler)
-                .arg(rechenfehler);
+        if (rechenfehlerIst != rechenfehler.toInt())
+            return QStringLiteral("Rechenfehler %1 statt %2").arg(rechenfehlerIst).arg(rechenfehler);
         return {};
     }
-    if (s.u.RechenFehler != 0) return QStringLiteral("Rechenfehler %1").arg(s.u.RechenFehler);
+    if (rechenfehlerIst != 0) return QStringLiteral("Rechenfehler %1").arg(rechenfehlerIst);
     // Genau auf eine halbe Einheit der letzten angegebenen Stelle.
     const qsizetype komma = wert.indexOf(QLatin1Char(','));
     const double stellen = komma < 0 ? 0.0 : static_cast<double>(wert.size() - komma - 1);
@@ -262,7 +262,7 @@ void HandbuchTest::JedeEingebauteFunktionHatIhrenAbschnitt() {
     Sprache s;
     const QString html = Seite(QStringLiteral("funktionen.html"));
     QStringList fehlend;
-    for (const auto& eintrag : s.u.Symboltabelle) {
+    for (const auto& eintrag : s.u.Symboltabelle()) {
         const QString name = QString::fromStdString(Windows1252NachUtf8(eintrag->Name));
         const QString abschnitt = Abschnitt(html, name);
         const QRegularExpression wort(QStringLiteral("\\b%1\\b").arg(name));
@@ -271,7 +271,7 @@ void HandbuchTest::JedeEingebauteFunktionHatIhrenAbschnitt() {
             beispiel = beispiel || b.toUpper().contains(wort);
         if (abschnitt.isEmpty() || !beispiel) fehlend << name;
     }
-    QCOMPARE(s.u.Symboltabelle.size(), std::size_t{39});
+    QCOMPARE(s.u.Symboltabelle().size(), std::size_t{39});
     QVERIFY2(fehlend.isEmpty(), qPrintable(QStringLiteral("ohne Abschnitt mit Beispiel: ") +
                                            fehlend.join(QLatin1Char(' '))));
 }
@@ -310,13 +310,17 @@ void HandbuchTest::MeldungenStehenWoertlichDa() {
         return QString::fromStdString(meldung).section(QStringLiteral("\n\r"), 0, 0).trimmed();
     };
     const QString sprache = Klartext(Seite(QStringLiteral("gleichungssprache.html")));
-    for (int code = 1; code <= 13; ++code)
-        QVERIFY2(sprache.contains(ersteZeile(UebersetzerMeldung(code))),
-                 qPrintable(ersteZeile(UebersetzerMeldung(code))));
+    for (int code = 1; code <= 13; ++code) {
+        const auto fehler = static_cast<Uebersetzungsfehler>(code);
+        QVERIFY2(sprache.contains(ersteZeile(UebersetzerMeldung(fehler))),
+                 qPrintable(ersteZeile(UebersetzerMeldung(fehler))));
+    }
     const QString lauf = Klartext(Seite(QStringLiteral("simulation.html")));
-    for (int code = 1; code <= 4; ++code)
-        QVERIFY2(lauf.contains(ersteZeile(RechenfehlerMeldung(code))),
-                 qPrintable(ersteZeile(RechenfehlerMeldung(code))));
+    for (int code = 1; code <= 4; ++code) {
+        const auto fehler = static_cast<Laufzeitfehler>(code);
+        QVERIFY2(lauf.contains(ersteZeile(RechenfehlerMeldung(fehler))),
+                 qPrintable(ersteZeile(RechenfehlerMeldung(fehler))));
+    }
 }
 
 void HandbuchTest::BeispielgleichungenStimmen() {

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -82,6 +83,8 @@ QColor Farbe(const QImage& bild, int x, int y) {
 class InstallerTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { RichteInstallerEin(*qApp); }
+    void DeutschWieDasProgramm();
     void DialogOhneMenuesystem();
     void DialogMitBestehendenGruppen();
     void DialogOhneBestehendeGruppeNimmtNeue();
@@ -92,6 +95,17 @@ private slots:
     void GanzeInstallationUndAusgang();
     void Bildschirmfotos();
 };
+
+// Auch Qts eigene Texte des Installers sind deutsch (Kontextmenü des Zielfelds).
+void InstallerTest::DeutschWieDasProgramm() {
+    QCOMPARE(QLocale().language(), QLocale::German);
+    QLineEdit feld;
+    std::unique_ptr<QMenu> menue(feld.createStandardContextMenu());
+    QStringList eintraege;
+    for (QAction* a : menue->actions())
+        eintraege << a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    QVERIFY2(eintraege.contains(QStringLiteral("Einfügen")), qPrintable(eintraege.join(u'|')));
+}
 
 void InstallerTest::DialogOhneMenuesystem() {
     Heim heim(false);
