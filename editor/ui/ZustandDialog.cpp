@@ -16,6 +16,8 @@ ZustandDialog::ZustandDialog(ZustandObjekt& zustand, Modellbearbeitung& bearbeit
     LegeNamensfeldAn(zustand.Name, 5, 23, 154, 13);
     Beschriftung(QStringLiteral("Startwert  ="), 5, 46, 60, 10);
     LegeTextfeldAn(StartwertZeichen, zustand.Gleichung, 5, 57, 154, 13);
+    // Eine Zeile hoch: ohne Rollbalken, der das Feld nur füllte.
+    Textfeld()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Knopf(1, QStringLiteral("OK"), 183, 100, 59, 14);
     Knopf(2, QStringLiteral("Abbrechen"), 183, 120, 59, 14);
     LegeTastenfeldAn(TastenfeldVersatzZustand);
