@@ -46,6 +46,8 @@ public:
     Dateizustand& Datei() { return datei_; }
     // Jede Änderung des Modells im Editor geht hierüber.
     Modellbearbeitung& Bearbeitung() { return bearbeitung_; }
+    // Die Dateiauswahl der Sitzung (auch für andere Dateien, etwa den Druck in eine Datei).
+    Dateiauswahl& Auswahl() { return auswahl_; }
 
     // nullptr: keine Anzeige (die Befehle ändern dann nur Modell und Zustand).
     void SetzeAnzeige(Modellanzeige* anzeige);

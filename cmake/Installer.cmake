@@ -92,22 +92,7 @@ function(_installer_tests)
   # Qt-Tests des Installers (tests/ui/Installer*.cpp), auch unter Xvfb für Bilder.
   file(GLOB ui_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/ui/Installer*.cpp)
   foreach(datei IN LISTS ui_tests)
-    get_filename_component(name ${datei} NAME_WE)
-    set(ziel uitest_${name})
-    add_executable(${ziel} ${datei})
-    set_target_properties(${ziel} PROPERTIES AUTOMOC ON)
-    kelvora_eigenes_ziel(${ziel})
-    target_link_libraries(${ziel} PRIVATE installer_gui Qt6::Test)
-    target_include_directories(${ziel} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_compile_definitions(${ziel} PRIVATE ${definitionen})
-    add_test(NAME ${ziel} COMMAND ${ziel})
-    set_tests_properties(${ziel} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELVORA_ARTEFAKTE=${CMAKE_BINARY_DIR}/artefakte"
-      TIMEOUT 300)
-    add_test(NAME xvfb_${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/unter-xvfb.sh $<TARGET_FILE:${ziel}>)
-    set_tests_properties(xvfb_${name} PROPERTIES
-      ENVIRONMENT "KELVORA_ARTEFAKTE=${CMAKE_BINARY_DIR}/artefakte/xvfb"
-      SKIP_RETURN_CODE 77 TIMEOUT 300)
+    kelvora_qt_test(${datei} installer_gui)
   endforeach()
 endfunction()
 

@@ -30,6 +30,8 @@ public:
     // Rollstand in Schritten.
     QPoint Rollstand() const;
     void RolleZu(int x, int y);
+    // Die Objekte des Modells, das die Fläche zeigt und bearbeitet.
+    const ObjektListe& Objekte() const { return bearbeitung_.Objekte(); }
 
     Mausbedienung& Maus() { return maus_; }
     QtObjektdialoge& Dialoge() { return dialoge_; }

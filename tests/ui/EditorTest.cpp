@@ -139,12 +139,13 @@ void EditorTest::ZeigerDesWerkzeugs() {
     QVERIFY(QTest::qWaitForWindowExposed(p.rahmen.get()));
     QWidget* flaeche = p.rahmen->Editor()->Zeichenbereich()->viewport();
     QTest::mouseClick(p.rahmen->Editor()->Werkzeuge(), Qt::LeftButton, {}, QPoint(5, 40));
+    // Unter Xvfb kommt die Bewegung als echtes Ereignis des Fenstersystems: warten.
     QTest::mouseMove(flaeche, QPoint(50, 50));
-    QCOMPARE(flaeche->cursor().shape(), Qt::BitmapCursor);
+    QTRY_COMPARE(flaeche->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(flaeche->cursor().hotSpot(), QPoint(8, 8));
     QTest::mouseClick(p.rahmen->Editor()->Werkzeuge(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseMove(flaeche, QPoint(60, 60));
-    QCOMPARE(flaeche->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE(flaeche->cursor().shape(), Qt::ArrowCursor);
     for (int i = 1; i < AnzahlWerkzeuge; ++i)
         QVERIFY(!ZeigerFuer(static_cast<Zeigerform>(i)).pixmap().isNull());
 }
@@ -171,20 +172,6 @@ void EditorTest::Modellkoordinaten() {
     const Punkt punkt = bereich->Modellpunkt(client);
     QCOMPARE(QPoint(punkt.X, punkt.Y), modell);
 }
-
-namespace {
-// Linke obere Ecke der blauen Pixel (Zustände zeichnen blau), (-1, -1) ohne.
-QPoint ErstesBlau(const QImage& bild) {
-    QPoint ecke(-1, -1);
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (bild.pixelColor(x, y) == QColor(0, 0, 255)) {
-                if (ecke.x() < 0 || x < ecke.x()) ecke.setX(x);
-                if (ecke.y() < 0 || y < ecke.y()) ecke.setY(y);
-            }
-    return ecke;
-}
-} // namespace
 
 void EditorTest::ZeichnetMitDemRollstand() {
     Rahmenprobe p;

@@ -1,6 +1,7 @@
 // Die Fenster des Installers: Optionsdialog, Hintergrund, Fortschrittsfenster,
 // Ausgangsbild und ein ganzer Lauf. Bilder für den Blick eines Menschen gehen
 // nach $KELVORA_ARTEFAKTE; "Bildschirmfotos" nimmt unter Xvfb den Bildschirm auf.
+// Läuft auch unter Xvfb.
 
 #include "installer/Installerhilfe.h"
 #include "installer/Installtexte.h"
