@@ -41,9 +41,17 @@ std::string EditorTitel(const std::string& dateiname) {
 }
 
 Sitzung::Sitzung(Einstellungen& einstellungen, Meldung& meldung, Dateiauswahl& auswahl)
-    : einst_(einstellungen), box_(meldung), auswahl_(auswahl), sprache_(meldung) {
+    : einst_(einstellungen), box_(meldung), auswahl_(auswahl), sprache_(meldung),
+      bearbeitung_(modell_.Objekte, meldung) {
     modell_.Numerik = NumerikParameter(0.0, 100.0, 1.0, 1.0, !einst_.RungeKutta);
     sprache_.LerneFunktionen();
+    // Was auf ein gelöschtes Objekt zeigt, darf es nicht überleben.
+    bearbeitung_.VorDemEntfernen = [this](const SimuObjekt& objekt) {
+        if (einst_.Ausgabe.PhasenX == &objekt) einst_.Ausgabe.PhasenX = nullptr;
+        if (einst_.Ausgabe.PhasenY == &objekt) einst_.Ausgabe.PhasenY = nullptr;
+        // Gebundene Namen zeigen in die Objekte; der nächste Lauf bindet neu.
+        sprache_.LeereModellvariablen();
+    };
 }
 
 void Sitzung::SetzeAnzeige(Modellanzeige* anzeige) {

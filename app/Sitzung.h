@@ -4,6 +4,8 @@
 // Speichern unter sind ihre Operationen; die Fenster bekommen Verweise und
 // erfahren über Modellanzeige, was sich an ihnen ändert.
 
+#include "editor/Editortitel.h"
+#include "editor/Modellbearbeitung.h"
 #include "equations/Uebersetzer.h"
 #include "model/Dateizustand.h"
 #include "model/Modell.h"
@@ -28,7 +30,6 @@ public:
 
 inline constexpr const char* XmileUnbenannt = "unbenannt";
 
-inline constexpr const char* EditorTitelNeu = "Modell-Editor  -neu-";
 // "Modell-Editor - " und der (klein geschriebene) Dateiname.
 std::string EditorTitel(const std::string& dateiname);
 
@@ -43,6 +44,8 @@ public:
     Modell& Aktuell() { return modell_; }
     Uebersetzer& Sprache() { return sprache_; }
     Dateizustand& Datei() { return datei_; }
+    // Jede Änderung des Modells im Editor geht hierüber.
+    Modellbearbeitung& Bearbeitung() { return bearbeitung_; }
     // Die Dateiauswahl der Sitzung (auch für andere Dateien, etwa den Druck in eine Datei).
     Dateiauswahl& Auswahl() { return auswahl_; }
 
@@ -71,4 +74,5 @@ private:
     Modell modell_;
     Uebersetzer sprache_;
     Dateizustand datei_;
+    Modellbearbeitung bearbeitung_;
 };

@@ -19,6 +19,22 @@ kelvora_eigenes_ziel(packe)
 target_link_libraries(packe PRIVATE kelvora_installer)
 kelvora_pruefe_qtfrei(packe)
 
+# Nach jedem Binden von ZIEL: libkelvocrc.so mit dessen Prüfwerten im Ordner ORT
+# (dem Ordner des Programms); QUELLNAME benennt die erzeugte Quelle.
+function(kelvora_pruefwerte ziel quellname ort)
+  add_custom_command(TARGET ${ziel} POST_BUILD
+    COMMAND ${CMAKE_COMMAND}
+      -DPROGRAMM=$<TARGET_FILE:${ziel}>
+      -DZIEL=$<TARGET_FILE_DIR:${ziel}>/libkelvocrc.so
+      -DQUELLE=${CMAKE_BINARY_DIR}/kelvocrc/${quellname}.cpp
+      -DUEBERSETZER=${CMAKE_CXX_COMPILER}
+      -DQUELLEN=${CMAKE_SOURCE_DIR}
+      -P ${CMAKE_SOURCE_DIR}/cmake/ErzeugeKelvocrc.cmake
+    BYPRODUCTS ${ort}/libkelvocrc.so
+    COMMENT "kelvocrc: Prüfwerte von ${ziel}"
+    VERBATIM)
+endfunction()
+
 function(_installer_oberflaeche)
   if(NOT KELVORA_GUI)
     return()
@@ -47,17 +63,7 @@ function(_installer_oberflaeche)
   # selbstpruefung/ui gehört zur Oberfläche von kelvora.
   target_link_libraries(kelvora_gui PUBLIC kelvora_selbstpruefung)
   # kelvocrc entsteht mit jedem Binden von kelvora neu, neben dem Programm.
-  add_custom_command(TARGET kelvora POST_BUILD
-    COMMAND ${CMAKE_COMMAND}
-      -DPROGRAMM=$<TARGET_FILE:kelvora>
-      -DZIEL=$<TARGET_FILE_DIR:kelvora>/libkelvocrc.so
-      -DQUELLE=${CMAKE_BINARY_DIR}/kelvocrc/kelvocrc.cpp
-      -DUEBERSETZER=${CMAKE_CXX_COMPILER}
-      -DQUELLEN=${CMAKE_SOURCE_DIR}
-      -P ${CMAKE_SOURCE_DIR}/cmake/ErzeugeKelvocrc.cmake
-    BYPRODUCTS ${CMAKE_BINARY_DIR}/libkelvocrc.so
-    COMMENT "kelvocrc: Prüfwerte von kelvora"
-    VERBATIM)
+  kelvora_pruefwerte(kelvora kelvocrc ${CMAKE_BINARY_DIR})
 endfunction()
 
 function(_installer_tests)

@@ -76,7 +76,8 @@ KelvoraWindow::KelvoraWindow(Einstellungen& einstellungen, Sitzung& sitzung, Mel
     move(5, 5);
     SetzeAussenmass(*this, QSize(630, 460)); // samt Rahmen und Titelleiste
 
-    editor_ = new ModellEditor(einst_.Editor, sitzung_.Aktuell());
+    editor_ = new ModellEditor(einst_.Editor, sitzung_.Bearbeitung(), sitzung_.Sprache(),
+                               sitzung_.Datei(), meldung_);
     bereich_->addSubWindow(editor_);
     editor_->setGeometry(5, 5, 550, 350);
     NeuesKindfenster(editor_);

@@ -12,8 +12,9 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QTimer>
 
-int StarteKelvora(int argc, char** argv) {
+int StarteKelvora(int argc, char** argv, const Startskript& nachDemStart) {
     QApplication programm(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
     SetzeDeutsch(programm);
@@ -42,5 +43,6 @@ int StarteKelvora(int argc, char** argv) {
     const QStringList argumente = QApplication::arguments();
     if (argumente.size() > 1) rahmen.LadeBeimStart(argumente.at(1).toStdString());
     if (einstellungen.Vollbild) rahmen.showMaximized();
+    if (nachDemStart) QTimer::singleShot(0, &rahmen, [&] { nachDemStart(rahmen, sitzung); });
     return QApplication::exec();
 }

@@ -1,9 +1,10 @@
 #include "editor/ui/ModellEditor.h"
 
 #include "editor/Druckbild.h"
+#include "editor/Editortitel.h"
 #include "editor/ui/ModellWindow.h"
 #include "editor/ui/Werkzeugleiste.h"
-#include "model/Modell.h"
+#include "model/ObjektListe.h"
 #include "platform/Ausdruck.h"
 #include "platform/Befehlsnummern.h"
 #include "platform/ui/Bildkopie.h"
@@ -15,10 +16,12 @@
 #include <QMenu>
 #include <QResizeEvent>
 
-ModellEditor::ModellEditor(Editorzustand& zustand, const Modell& modell, QWidget* eltern)
+ModellEditor::ModellEditor(Editorzustand& zustand, Modellbearbeitung& bearbeitung,
+                           Uebersetzer& sprache, Dateizustand& datei, Meldung& meldung,
+                           QWidget* eltern)
     : QMdiSubWindow(eltern) {
     setObjectName(QStringLiteral("ModellEditor"));
-    setWindowTitle(QString::fromUtf8(EditorTitelAmAnfang));
+    setWindowTitle(QString::fromUtf8(EditorTitelNeu));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/EditorIcon.xpm")));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -41,7 +44,7 @@ ModellEditor::ModellEditor(Editorzustand& zustand, const Modell& modell, QWidget
     flaeche_->installEventFilter(this);
 
     werkzeuge_ = new Werkzeugleiste(zustand, flaeche_);
-    zeichenbereich_ = new ModellWindow(zustand, modell, flaeche_);
+    zeichenbereich_ = new ModellWindow(zustand, bearbeitung, sprache, datei, meldung, flaeche_);
     OrdneAn();
     werkzeuge_->show();
     zeichenbereich_->show();
@@ -56,7 +59,7 @@ bool ModellEditor::Befehl(int id) {
     }
     if (id != befehl::Drucken) return false;
     if (Druckausgabe != nullptr) {
-        const ObjektListe& objekte = zeichenbereich_->Angezeigt().Objekte;
+        const ObjektListe& objekte = zeichenbereich_->Objekte();
         Fensterausdruck ausdruck("Modell", MikrometerJeModellpunkt,
                                  [&objekte](Zeichenflaeche& f, Druckseite seite) {
                                      ZeichneDruckbild(f, objekte, seite);
@@ -67,9 +70,14 @@ bool ModellEditor::Befehl(int id) {
 }
 
 void ModellEditor::ZeichneNeu() {
+    zeichenbereich_->BrichZugAb();
     flaeche_->update();
     werkzeuge_->update();
     zeichenbereich_->viewport()->update();
+}
+
+void ModellEditor::SetzeTabellenwege(Tabellenwege* wege) {
+    zeichenbereich_->Dialoge().SetzeTabellenwege(wege);
 }
 
 void ModellEditor::OrdneAn() {

@@ -1,29 +1,37 @@
 #pragma once
 // Das Editorfenster: Kindfenster des Rahmens für die ganze Laufzeit, mit
 // Werkzeugkasten und Zeichenfläche. Das Modell gehört der Sitzung; der Editor
-// zeigt es, solange er besteht.
+// zeigt und bearbeitet es über die Modellbearbeitung, solange er besteht.
 
 #include "platform/ui/Befehlsziel.h"
 
 #include <QMdiSubWindow>
 
+struct Dateizustand;
 struct Editorzustand;
-struct Modell;
+class Meldung;
+class Modellbearbeitung;
 class ModellWindow;
+class Tabellenwege;
+class Uebersetzer;
 class Werkzeugleiste;
 
 class ModellEditor : public QMdiSubWindow, public Befehlsziel {
     Q_OBJECT
 public:
-    ModellEditor(Editorzustand& zustand, const Modell& modell, QWidget* eltern = nullptr);
+    // datei: der Editor setzt Geaendert; meldung: Meldungen der Werkzeuge und Dialoge.
+    ModellEditor(Editorzustand& zustand, Modellbearbeitung& bearbeitung, Uebersetzer& sprache,
+                 Dateizustand& datei, Meldung& meldung, QWidget* eltern = nullptr);
     ModellWindow* Zeichenbereich() const { return zeichenbereich_; }
     Werkzeugleiste* Werkzeuge() const { return werkzeuge_; }
 
     // Drucken und Kopieren der Zeichenfläche.
     bool Befehl(int id) override;
 
-    // Ganz neu zeichnen (Befehl "Neu zeichnen", neues Modell).
+    // Ganz neu zeichnen (Befehl "Neu zeichnen", neues Modell); ein laufender Zug endet.
     void ZeichneNeu();
+    // Tabelleneditor und Tabelle laden; nullptr: die Wege führen ins Leere.
+    void SetzeTabellenwege(Tabellenwege* wege);
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -36,5 +44,3 @@ private:
     Werkzeugleiste* werkzeuge_ = nullptr;
     ModellWindow* zeichenbereich_ = nullptr;
 };
-
-inline constexpr const char* EditorTitelAmAnfang = "Modell-Editor  -neu-";

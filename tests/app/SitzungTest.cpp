@@ -57,6 +57,25 @@ TEST(Sitzung, AmAnfangLeeresModellUnbenanntUndEingebauteNamen) {
     }
 }
 
+// Löscht der Editor ein Objekt, zeigt nichts der Sitzung mehr darauf.
+TEST(Sitzung, LoeschenVergisstAchsenUndGebundeneNamen) {
+    Einstellungen einst;
+    AufzeichnendeMeldung box;
+    AufzeichnendeDateiauswahl auswahl;
+    Sitzung sitzung(einst, box, auswahl);
+    Modellbearbeitung& b = sitzung.Bearbeitung();
+    auto* x = b.SetzeZustand({100, 100}, "X");
+    auto* y = b.SetzeWert({300, 100}, "Y");
+    einst.Ausgabe.PhasenX = x;
+    einst.Ausgabe.PhasenY = y;
+    sitzung.Sprache().BindeVariable("X", &x->Wert, &x->VerzoegerungBenutzt, &x->Verlauf);
+    b.Loesche(*x);
+    EXPECT_EQ(einst.Ausgabe.PhasenX, nullptr);
+    EXPECT_EQ(einst.Ausgabe.PhasenY, y);
+    EXPECT_TRUE(sitzung.Sprache().Modellvariablen().empty());
+    EXPECT_EQ(&b.Objekte(), &sitzung.Aktuell().Objekte);
+}
+
 class Dateibefehle : public ::testing::Test {
 protected:
     void SetUp() override {
