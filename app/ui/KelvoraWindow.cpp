@@ -15,6 +15,7 @@
 #include "app/ui/XSpeedBar.h"
 #include "editor/ui/ModellEditor.h"
 #include "editor/ui/ModellWindow.h"
+#include "editor/ui/QtTabellenwege.h"
 #include "exchange/Xmile.h"
 #include "output/Laufausgaben.h"
 #include "output/ui/AusgabeDialog.h"
@@ -80,6 +81,14 @@ KelvoraWindow::KelvoraWindow(Einstellungen& einstellungen, Sitzung& sitzung, Mel
                                sitzung_.Datei(), meldung_);
     bereich_->addSubWindow(editor_);
     editor_->setGeometry(5, 5, 550, 350);
+    // Die Knöpfe des Wertdialogs und der Doppelklick auf eine gezeichnete Tabelle.
+    tabellenwege_ = std::make_unique<QtTabellenwege>(
+        sitzung_.Bearbeitung().Objekte(), sitzung_.Sprache(), meldung_, sitzung_.Auswahl(), this);
+    tabellenwege_->NachAenderung = [this] {
+        sitzung_.Datei().Geaendert = true;
+        editor_->ZeichneNeu();
+    };
+    editor_->SetzeTabellenwege(tabellenwege_.get());
     NeuesKindfenster(editor_);
     editor_->show();
     sitzung_.SetzeAnzeige(this);

@@ -21,6 +21,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QtDrucker;
+class QtTabellenwege;
 class StatusWindow;
 class XSpeedBar;
 
@@ -103,6 +104,7 @@ private:
     ModellEditor* editor_ = nullptr;
     QMenu* fenstermenue_ = nullptr;
     std::unique_ptr<QtDrucker> drucker_;
+    std::unique_ptr<QtTabellenwege> tabellenwege_;
     std::map<int, QAction*> menuepunkte_;
     std::vector<QAction*> fensterliste_;
     // Die jüngsten Ausgabefenster; nur sie bekommen die Ergebnisse späterer Läufe.

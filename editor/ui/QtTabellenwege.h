@@ -3,6 +3,8 @@
 // Dialog, "Tabelle laden" mit der Dateiauswahl. Nach jedem Weg, der das Objekt
 // geändert haben kann, ruft er NachAenderung (Geaendert setzen, neu zeichnen).
 
+#include "editor/Objektdialoge.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -11,15 +13,14 @@ class Dateiauswahl;
 class Meldung;
 class ObjektListe;
 class Uebersetzer;
-class WertObjekt;
 
-class QtTabellenwege {
+class QtTabellenwege : public Tabellenwege {
 public:
     QtTabellenwege(ObjektListe& objekte, Uebersetzer& sprache, Meldung& meldung,
                    Dateiauswahl& auswahl, QWidget* eltern);
 
-    void BearbeiteTabelle(WertObjekt& wert);
-    void LadeTabelle(WertObjekt& wert);
+    void BearbeiteTabelle(WertObjekt& wert) override;
+    void LadeTabelle(WertObjekt& wert) override;
 
     std::function<void()> NachAenderung;
 

@@ -6,6 +6,8 @@
 
 #include "cli/KelvoraSim.h"
 #include "editor/Tabellenladen.h"
+#include "editor/ui/ModellEditor.h"
+#include "editor/ui/ModellWindow.h"
 #include "editor/ui/TabellenGrafik.h"
 #include "editor/ui/Tabelleneditor.h"
 #include "model/Modelldatei.h"
@@ -78,6 +80,7 @@ class TabellenlaufTest : public QObject {
 private slots:
     void F3MitWertetabelle();
     void KelvoraSimAufGespeichertemModell();
+    void UeberDenWertdialog();
 };
 
 void TabellenlaufTest::F3MitWertetabelle() {
@@ -147,6 +150,66 @@ void TabellenlaufTest::KelvoraSimAufGespeichertemModell() {
         const QStringList w = zeilen[1 + static_cast<int>(zeit * 2)].split(QLatin1Char(';'));
         QVERIFY(qAbs(w[werteSpalte].toDouble() - wert) < 1e-9);
     }
+}
+
+// Im Rahmen: Doppelklick auf die Hilfsgröße, im Wertdialog "Tabellenfkt. bearb."
+// bzw. "Tabelle laden"; danach ist das Modell geändert. Ein Doppelklick auf eine
+// gezeichnete Tabelle öffnet gleich den Tabelleneditor.
+void TabellenlaufTest::UeberDenWertdialog() {
+    Tabellenprobe t;
+    QVERIFY(QTest::qWaitForWindowExposed(t.p.rahmen.get()));
+    QWidget* flaeche = t.p.rahmen->Editor()->Zeichenbereich()->viewport();
+    const auto doppelklick = [&](const SimuObjekt* o) {
+        QTest::mouseDClick(flaeche, Qt::LeftButton, {}, QPoint(o->Mitte().X, o->Mitte().Y));
+    };
+    QStringList dialoge;
+    // Im Wertdialog den Knopf, im folgenden Dialog (falls einer kommt) OK bzw. Abbruch.
+    const auto druecke = [&](int knopf, int danach) {
+        WennModal([&dialoge, knopf, danach](QWidget* w) {
+            dialoge << w->objectName();
+            if (danach != 0)
+                WennModal([&dialoge, danach](QWidget* v) {
+                    dialoge << v->objectName();
+                    QTest::mouseClick(qobject_cast<QPushButton*>(ElementMitNummer(*v, danach)),
+                                      Qt::LeftButton);
+                });
+            QTest::mouseClick(qobject_cast<QPushButton*>(ElementMitNummer(*w, knopf)),
+                              Qt::LeftButton);
+        });
+    };
+
+    t.p.sitzung->Datei().Geaendert = false;
+    druecke(102, 1);
+    doppelklick(t.kurve);
+    QTRY_COMPARE(dialoge, (QStringList{"WertDialog", "Tabelleneditor"}));
+    QCOMPARE(int(t.kurve->Tabellenart), 1);
+    QVERIFY(t.kurve->Tabelle != nullptr);
+    QCOMPARE(t.kurve->Tabelle->Punkte.size(), std::size_t{11});
+    QCOMPARE(t.kurve->Gleichung, std::string("Tabelle(Zeit)"));
+    QVERIFY(t.p.sitzung->Datei().Geaendert);
+
+    dialoge.clear();
+    druecke(2, 0); // Abbruch im Tabelleneditor
+    doppelklick(t.kurve);
+    QTRY_COMPARE(dialoge, QStringList{"Tabelleneditor"});
+
+    const QString datei = t.p.verzeichnis.filePath(QStringLiteral("werte.csv"));
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("0;1\n1,5;2\n3 ; 4\n");
+    f.close();
+    t.p.dateien.Antworte({true, t.p.verzeichnis.path().toStdString(), "werte.csv"});
+    t.p.sitzung->Datei().Geaendert = false;
+    dialoge.clear();
+    druecke(103, 0);
+    doppelklick(t.werte);
+    QTRY_COMPARE(dialoge, QStringList{"WertDialog"});
+    QTRY_VERIFY(t.werte->Tabelle != nullptr);
+    QCOMPARE(int(t.werte->Tabellenart), 2);
+    QVERIFY(t.werte->Gleichung.find("werte.csv") != std::string::npos);
+    QCOMPARE(t.werte->Tabelle->Punkte.size(), std::size_t{3});
+    QVERIFY(t.p.sitzung->Datei().Geaendert);
+    QVERIFY(t.p.meldung.Eintraege.empty());
 }
 
 QTEST_MAIN(TabellenlaufTest)
