@@ -6,6 +6,7 @@ KELVORA_PAKETE=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-liberation xvfb xauth
   qt6-translations-l10n python3 clang
+  libxbyak-dev
 )
 
 # Installiert nur, was fehlt; ohne fehlende Pakete wird nichts aufgerufen.
