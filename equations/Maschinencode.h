@@ -58,7 +58,8 @@ public:
                        std::ptrdiff_t versatz = 0) const;
 
     Ablage Art() const { return ablage_; }
-    // Bytes des Codes (Messung).
+    // Der Code und seine Bytes (Messung, Prüfung der Seitenrechte).
+    const void* Code() const { return code_; }
     std::size_t Groesse() const { return groesse_; }
 
 private:

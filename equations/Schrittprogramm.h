@@ -139,6 +139,7 @@ public:
     void Schliesse(bool maschinencode, Ablage ablage);
 
     std::size_t Anzahl() const { return eintraege_.size(); }
+    const Maschinencode* Maschine() const { return maschine_.get(); }
     bool MitMaschinencode() const { return maschine_ != nullptr; }
 
     // Gleichung i. Vor dem Aufruf ist RechenFehler 0. Nach einem Fehler des
