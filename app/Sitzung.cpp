@@ -1,6 +1,7 @@
 #include "app/Sitzung.h"
 
 #include "app/Einstellungen.h"
+#include "exchange/Xmile.h"
 #include "model/Modelldatei.h"
 #include "platform/Dateiauswahl.h"
 #include "platform/Meldung.h"
@@ -11,7 +12,8 @@
 namespace {
 
 const Dateityp Modelltyp{"Modelle (*.dyn)", "*.dyn"};
-const std::vector<Dateityp> Weitere{{"Alle Dateien (*.*)", "*.*"}};
+const std::vector<Dateityp> Weitere{{"XMILE-Modelle (*.xmile;*.stmx;*.xml)", "*.xmile;*.stmx;*.xml"},
+                                    {"Alle Dateien (*.*)", "*.*"}};
 
 // Der Ort der Datei, wie gewählt: unabhängig von späteren Wechseln des
 // Arbeitsverzeichnisses (etwa durch das Laden einer Tabelle).
@@ -80,8 +82,12 @@ void Sitzung::Oeffnen() {
                    MeldungSymbol::Frage, MeldungKnoepfe::JaNein) != MeldungAntwort::Ja)
         return;
     std::string name = datei_.Dateiname;
-    if (auswahl_.Waehle(Dateirichtung::Oeffnen, "Modell laden", Modelltyp, Weitere, name))
-        LadeModell(name);
+    if (auswahl_.Waehle(Dateirichtung::Oeffnen, "Modell laden", Modelltyp, Weitere, name)) {
+        if (IstXmileDatei(name))
+            LadeXmile(name);
+        else
+            LadeModell(name);
+    }
     Anzeige().ZeichneEditorNeu();
 }
 
@@ -103,6 +109,29 @@ bool Sitzung::LadeModell(const std::string& dateiname) {
     datei_.Dateiname = dateiname;
     KleinAZ(datei_.Dateiname);
     Anzeige().SetzeEditorTitel(EditorTitel(datei_.Dateiname));
+    return true;
+}
+
+bool Sitzung::LadeXmile(const std::string& dateiname) {
+    Modell neu;
+    Bericht bericht;
+    std::string grund;
+    if (!LiesXmile(dateiname, neu, bericht, grund)) {
+        box_.Zeige("Das XMILE-Modell lässt sich nicht übernehmen:\n\r" + grund,
+                   "Konstruktion öffnen", MeldungSymbol::Ausruf);
+        return false;
+    }
+    sprache_.LeereModellvariablen();
+    VergissObjekte();
+    modell_ = std::move(neu);
+    // Noch nicht als Modelldatei gespeichert: Schließen fragt danach.
+    datei_.Geaendert = true;
+    datei_.Unbenannt = true;
+    datei_.Dateiname = XmileUnbenannt;
+    datei_.Dateipfad.clear();
+    Anzeige().VergissAusgabefenster();
+    Anzeige().SetzeEditorTitel(EditorTitel(datei_.Dateiname));
+    Anzeige().ZeigeBericht("Bericht: " + NameOhneVerzeichnis(dateiname), bericht.Text());
     return true;
 }
 
@@ -128,6 +157,16 @@ void Sitzung::SpeichernUnter() {
         datei_.Dateiname = name; // leer
         datei_.Dateipfad.clear();
         datei_.Unbenannt = true;
+        return;
+    }
+    if (IstXmileDatei(name)) {
+        // Eine Ausgabe nach XMILE; das Modell selbst bleibt, wie es war.
+        Bericht bericht;
+        std::string grund;
+        if (!SchreibeXmile(AbsoluterPfad(name), modell_, bericht, grund))
+            box_.Zeige(grund, "Modell speichern", MeldungSymbol::Ausruf);
+        else
+            Anzeige().ZeigeBericht("Bericht: " + name, bericht.Text());
         return;
     }
     datei_.Unbenannt = false;

@@ -22,7 +22,11 @@ public:
     virtual void ZeichneEditorNeu() = 0;
     // Die drei aktuellen Ausgabefenster vergessen (sie bleiben offen).
     virtual void VergissAusgabefenster() = 0;
+    // Der Bericht einer Übernahme aus XMILE oder einer Ausgabe nach XMILE (UTF-8).
+    virtual void ZeigeBericht(const std::string& /*titel*/, const std::string& /*text*/) {}
 };
+
+inline constexpr const char* XmileUnbenannt = "unbenannt";
 
 inline constexpr const char* EditorTitelNeu = "Modell-Editor  -neu-";
 // "Modell-Editor - " und der (klein geschriebene) Dateiname.
@@ -48,6 +52,8 @@ public:
     // Liest die Datei (relativ zum Arbeitsverzeichnis). Misslingt es, bleiben das
     // bisherige Modell, sein Name und sein Zustand; die Box zeigt das Wort des Fehlers.
     bool LadeModell(const std::string& dateiname);
+    // Übernimmt ein XMILE-Modell; es bleibt unbenannt, bis es als .dyn gespeichert ist.
+    bool LadeXmile(const std::string& dateiname);
     void Speichern();
     void SpeichernUnter();
 

@@ -3,6 +3,7 @@
 // Phasenbahn aus 1 000 000 Punkten eines Laufs (Ziel: unter 30 ms); dazu der Platz
 // je Punkt.
 
+#include "GuiBenchmark.h"
 #include "equations/Uebersetzer.h"
 #include "model/Modelldatei.h"
 #include "output/Diagrammfenster.h"
@@ -107,10 +108,5 @@ BENCHMARK(Phasenbahn)->Args({760, 540})->Args({1900, 1000})->Unit(benchmark::kMi
 } // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return LaufeGuiBenchmarks(argc, argv);
 }

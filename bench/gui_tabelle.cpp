@@ -2,6 +2,7 @@
 // in der Mitte und am Ende (Ziel: unter 4 ms), und für das Füllen durch einen
 // Lauf. Der Zähler "Bytes/Zeile" zeigt den Speicher der Zeilen.
 
+#include "GuiBenchmark.h"
 #include "model/Objekte.h"
 #include "output/Tabellenzeilen.h"
 #include "output/Wertetabelle.h"
@@ -96,10 +97,5 @@ BENCHMARK(Datenzeilen)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return LaufeGuiBenchmarks(argc, argv);
 }

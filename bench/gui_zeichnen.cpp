@@ -1,6 +1,7 @@
 // Zeit für ein Neuzeichnen: ein Modell aus 500 Objekten über QtZeichenflaeche in ein
 // Bild außerhalb des Bildschirms (Ziel: unter 16 ms).
 
+#include "GuiBenchmark.h"
 #include "editor/Symbole.h"
 #include "model/Objekte.h"
 #include "platform/ui/QtZeichenflaeche.h"
@@ -65,10 +66,5 @@ BENCHMARK(Zeichnen)->Args({2560, 1280})->Args({1024, 768})->Unit(benchmark::kMil
 } // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return LaufeGuiBenchmarks(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "cli/Optionen.h"
 #include "cli/Wertetabellenausgabe.h"
 #include "equations/Uebersetzer.h"
+#include "exchange/Xmile.h"
 #include "model/Modelldatei.h"
 #include "output/Gleichungsliste.h"
 #include "output/Tabellenwahl.h"
@@ -24,6 +25,9 @@ constexpr const char* Programm = "kelvora-sim";
 
 const char* const Beschreibung =
     "Aufruf: kelvora-sim [Optionen] MODELL.dyn\n"
+    "\n"
+    "Ein Modell mit der Endung .xmile, .stmx oder .xml wird aus XMILE übernommen;\n"
+    "der Bericht der Übernahme steht auf der Standardfehlerausgabe.\n"
     "\n"
     "Rechnet ein Kelvora-Modell ohne Fenster und schreibt die gespeicherten Schritte\n"
     "als CSV auf die Standardausgabe: eine Kopfzeile \"Zeit;\" mit den Namen der\n"
@@ -159,11 +163,30 @@ int KelvoraSim(std::span<const std::string> argumente, std::ostream& aus, std::o
     Meldung& meldung = konsole;
     Modell modell;
     Dateibericht bericht;
-    const int status = LiesModell(optionen.Modelldatei, modell, bericht);
-    if (status != StromOk) {
+    if (IstXmileDatei(optionen.Modelldatei)) {
+        Bericht uebernahme;
+        std::string warum;
+        if (!LiesXmile(optionen.Modelldatei, modell, uebernahme, warum)) {
+            MeldeGrund(fehler, optionen.Modelldatei, warum);
+            return SimAufruffehler;
+        }
+        fehler << uebernahme.Text();
+    } else if (const int status = LiesModell(optionen.Modelldatei, modell, bericht);
+               status != StromOk) {
         MeldeLesestatus(meldung, status);
         MeldeGrund(fehler, optionen.Modelldatei, Lesegrund(status, bericht));
         return SimAufruffehler;
+    }
+    if (optionen.KonvertiereNach && IstXmileDatei(*optionen.KonvertiereNach)) {
+        Bericht ausgabe;
+        std::string warum;
+        const bool gut = SchreibeXmile(*optionen.KonvertiereNach, modell, ausgabe, warum);
+        fehler << ausgabe.Text();
+        if (!gut) {
+            MeldeGrund(fehler, *optionen.KonvertiereNach, warum);
+            return SimAufruffehler;
+        }
+        return SimErfolg;
     }
     if (optionen.KonvertiereNach) {
         const int geschrieben =

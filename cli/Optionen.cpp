@@ -136,7 +136,8 @@ const Option Optionsliste[] = {
          return true;
      }},
     {"--konvertiere", "ZIEL.dyn",
-     "Modell lesen und im aktuellen Format nach\nZIEL.dyn schreiben, ohne Lauf", false,
+     "Modell lesen und im aktuellen Format nach\nZIEL.dyn schreiben, ohne Lauf; endet ZIEL\nauf .xmile, .stmx oder .xml, als XMILE",
+     false,
      [](SimOptionen& o, const std::string& w, std::string&) {
          o.KonvertiereNach = w;
          return true;

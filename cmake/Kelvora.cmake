@@ -32,6 +32,34 @@ function(kelvora_eigenes_ziel ziel)
   kelvora_instrumentierung(${ziel})
 endfunction()
 
+# Ein Qt-Test aus einer Datei unter tests/ui, gebunden an bibliothek, offscreen.
+# Eine Datei mit der Zeile "Läuft auch unter Xvfb" läuft zusätzlich im echten
+# Fenstersystem; ihre Bilder liegen dann unter artefakte/xvfb.
+function(kelvora_qt_test datei bibliothek)
+  get_filename_component(name ${datei} NAME_WE)
+  set(ziel uitest_${name})
+  add_executable(${ziel} ${datei})
+  set_target_properties(${ziel} PROPERTIES AUTOMOC ON)
+  kelvora_eigenes_ziel(${ziel})
+  target_link_libraries(${ziel} PRIVATE ${bibliothek} Qt6::Test)
+  target_include_directories(${ziel} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${ziel} PRIVATE
+    KELVORA_TESTDATEN="${CMAKE_SOURCE_DIR}/tests/data"
+    KELVORA_QUELLEN="${CMAKE_SOURCE_DIR}"
+    KELVORA_BAU="${CMAKE_BINARY_DIR}")
+  add_test(NAME ${ziel} COMMAND ${ziel})
+  set_tests_properties(${ziel} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELVORA_ARTEFAKTE=${CMAKE_BINARY_DIR}/artefakte"
+    TIMEOUT 300)
+  file(STRINGS ${datei} xvfb ENCODING UTF-8 REGEX "Läuft auch unter Xvfb")
+  if(xvfb)
+    add_test(NAME xvfb_${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/unter-xvfb.sh $<TARGET_FILE:${ziel}>)
+    set_tests_properties(xvfb_${name} PROPERTIES
+      ENVIRONMENT "KELVORA_ARTEFAKTE=${CMAKE_BINARY_DIR}/artefakte/xvfb"
+      SKIP_RETURN_CODE 77 TIMEOUT 300)
+  endif()
+endfunction()
+
 # Eine Kernbibliothek je Ordner: alle .cpp im Ordner selbst (nicht ui/), ohne main.cpp.
 # Kernbibliotheken dürfen Qt nicht binden; das prüft kelvora_pruefe_qtfrei. Ein
 # Ordner ohne Quellen gibt eine Bibliothek nur aus Köpfen; ein fehlender Ordner

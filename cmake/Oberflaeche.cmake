@@ -14,7 +14,9 @@ foreach(ordner IN LISTS kernordner)
   list(APPEND gui_quellen ${q})
   list(APPEND gui_koepfe ${k})
 endforeach()
-file(GLOB gui_ressourcen CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.qrc)
+# Die Bilder des Programms und, in einem eigenen Ordner, das Handbuch.
+file(GLOB gui_ressourcen CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.qrc
+     ${CMAKE_SOURCE_DIR}/resources/*/*.qrc)
 
 add_library(kelvora_gui STATIC ${gui_quellen} ${gui_koepfe} ${gui_ressourcen})
 set_target_properties(kelvora_gui PROPERTIES AUTOMOC ON AUTORCC ON)
@@ -26,3 +28,8 @@ add_executable(kelvora app/main.cpp)
 set_target_properties(kelvora PROPERTIES AUTOMOC ON AUTORCC ON)
 kelvora_eigenes_ziel(kelvora)
 target_link_libraries(kelvora PRIVATE kelvora_gui)
+
+# Die Bilder des Handbuchs aus dem echten Programm (resources/hilfe/erzeuge_bilder.sh).
+add_executable(handbuchbilder resources/hilfe/handbuchbilder.cpp)
+kelvora_eigenes_ziel(handbuchbilder)
+target_link_libraries(handbuchbilder PRIVATE kelvora_gui)

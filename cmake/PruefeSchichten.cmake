@@ -1,7 +1,8 @@
 # Schlägt fehl, wenn eine Datei einen Ordner einbindet, der über ihrem eigenen
 # liegt: platform <- model <- equations <- simulation <- output, editor <- app;
 # exchange neben output und editor (ohne Fenster), cli über simulation, output und
-# exchange, installer nur über platform. ui/-Code darf den Kern des eigenen
+# exchange, installer und selbstpruefung nur über platform (app darf die
+# Selbstprüfung einbinden). ui/-Code darf den Kern des eigenen
 # Ordners und alles darunter (auch dessen ui/) einbinden, der Kern nichts aus
 # ui/; main.cpp zählt zur Oberfläche ihres Ordners. Ein Ordner mit Quellen, der
 # hier fehlt, ist selbst ein Fehler: er bekommt erst seinen Platz.
@@ -16,10 +17,12 @@ set(unter_simulation platform model equations)
 set(unter_output platform model equations simulation)
 set(unter_editor platform model equations simulation)
 set(unter_exchange platform model equations simulation)
-set(unter_app platform model equations simulation output editor exchange)
+set(unter_app platform model equations simulation output editor exchange selbstpruefung)
 set(unter_cli platform model equations simulation output exchange)
 set(unter_installer platform)
-set(schichten platform model equations simulation output editor exchange app cli installer)
+set(unter_selbstpruefung platform)
+set(schichten platform model equations simulation output editor exchange app cli installer
+  selbstpruefung)
 
 # Ohne Schicht: Tests, Messungen, Fuzz-Ziele, Beispiele und Werkzeuge des Baus.
 set(frei tests bench fuzz examples cmake docs resources scripts)

@@ -16,7 +16,7 @@ sekunden="$2"
 shift 2
 
 source scripts/gemeinsam.sh
-pakete_installieren cmake ninja-build clang libclang-rt-14-dev
+pakete_installieren cmake ninja-build clang libclang-rt-14-dev libmspack-dev
 
 bau="${KELVORA_FUZZBAU:-build-fuzz}"
 if [ ! -f "$bau/CMakeCache.txt" ]; then
@@ -38,6 +38,7 @@ quellen=(tests/data)
 case "$ziel" in
   modelldatei|simulationslauf) muster='*.dyn'; quellen+=(examples) ;;
   gleichungen) muster='*.txt' ;;
+  xmile) muster='*.xmile' ;;
   profildatei) muster='*.ini' ;;
   *) muster='*' ;;
 esac

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace {
 
@@ -47,6 +48,15 @@ std::optional<std::string_view> Abschnittsname(std::string_view zeile) {
 bool IstKommentar(std::string_view zeile) {
     std::string_view s = Beschnitten(zeile);
     return !s.empty() && s.front() == ';';
+}
+
+// Der Schlüssel einer Zeile "schlüssel=wert"; nichts bei Kommentaren und
+// Zeilen ohne "=".
+std::optional<std::string_view> Schluesselname(std::string_view zeile) {
+    if (IstKommentar(zeile)) return std::nullopt;
+    const std::size_t gleich = zeile.find('=');
+    if (gleich == std::string_view::npos) return std::nullopt;
+    return Beschnitten(zeile.substr(0, gleich));
 }
 
 // Nur bis zum ersten Zeilenumbruch: ein Wert darf die Datei nicht umbauen.
@@ -169,11 +179,8 @@ long Profildatei::FindeSchluessel(long kopf, std::string_view schluessel) const 
     for (auto i = static_cast<std::size_t>(kopf) + 1; i < zeilen_.size(); ++i) {
         const std::string& t = zeilen_[i].Text;
         if (Abschnittsname(t)) break;
-        if (IstKommentar(t)) continue;
-        std::size_t gleich = t.find('=');
-        if (gleich == std::string::npos) continue;
-        if (GleichOhneFall(Beschnitten(std::string_view(t).substr(0, gleich)), schluessel))
-            return static_cast<long>(i);
+        const auto name = Schluesselname(t);
+        if (name && GleichOhneFall(*name, schluessel)) return static_cast<long>(i);
     }
     return -1;
 }
@@ -196,6 +203,23 @@ int Profildatei::LiesGanzzahl(std::string_view abschnitt, std::string_view schlu
                               int vorgabe) const {
     auto text = LiesText(abschnitt, schluessel);
     return text ? ProfilZahl(*text) : vorgabe;
+}
+
+std::vector<std::string> Profildatei::Schluessel(std::string_view abschnitt) const {
+    std::vector<std::string> liste;
+    std::unordered_set<std::string> gesehen;
+    long kopf = FindeAbschnitt(abschnitt);
+    if (kopf < 0) return liste;
+    for (auto i = static_cast<std::size_t>(kopf) + 1; i < zeilen_.size(); ++i) {
+        const std::string& t = zeilen_[i].Text;
+        if (Abschnittsname(t)) break;
+        const auto name = Schluesselname(t);
+        if (!name || name->empty()) continue;
+        std::string klein(*name);
+        for (char& c : klein) c = Klein(c);
+        if (gesehen.insert(std::move(klein)).second) liste.emplace_back(*name);
+    }
+    return liste;
 }
 
 std::string Profildatei::Zeilenende() const {

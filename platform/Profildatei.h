@@ -37,6 +37,9 @@ public:
     // Zahl beginnt; vorgabe, wenn Abschnitt oder Schlüssel fehlen. Übergroße
     // Zahlen werden auf den int-Bereich begrenzt.
     int LiesGanzzahl(std::string_view abschnitt, std::string_view schluessel, int vorgabe) const;
+    // Die Schlüssel eines Abschnitts in ihrer Reihenfolge, jeder einmal (der erste
+    // gilt, wie beim Lesen); leer, wenn der Abschnitt fehlt.
+    std::vector<std::string> Schluessel(std::string_view abschnitt) const;
 
     void SchreibeText(std::string_view abschnitt, std::string_view schluessel,
                       std::string_view wert);

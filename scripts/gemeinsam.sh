@@ -6,6 +6,8 @@ KELVORA_PAKETE=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-liberation xvfb xauth
   qt6-translations-l10n python3 clang
+  libpugixml-dev
+  libmspack-dev
   libxbyak-dev
 )
 

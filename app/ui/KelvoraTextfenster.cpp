@@ -7,29 +7,18 @@
 
 #include <QMdiArea>
 
-QString KelvoraWindow::Ausgabetitel(const char* vorsatz) {
-    // Der Dateiname wird dabei selbst klein geschrieben (nur A bis Z).
-    std::string& name = sitzung_.Datei().Dateiname;
-    KleinAZ(name);
-    return QString::fromUtf8(vorsatz) + QString::fromStdString(name);
-}
-
 void KelvoraWindow::OeffneTabelle() {
     TabellenDialog dialog(sitzung_.Aktuell().Objekte, einst_.Ausgabe.Nachkommastellen,
                           einst_.Dezimalstellen, meldung_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     auto* fenster =
         new TabelleWindow(Ausgabetitel("Tabelle - "), einst_.Ausgabe.Nachkommastellen, meldung_);
-    bereich_->addSubWindow(fenster);
-    NeuesKindfenster(fenster);
-    fenster->show();
+    ZeigeAusgabefenster(fenster);
     tabelle_ = fenster; // nur die jüngste Tabelle bekommt spätere Läufe
 }
 
 void KelvoraWindow::OeffneGleichungen() {
     auto* fenster =
         new GleichungWindow(Ausgabetitel("Gleichungen - "), sitzung_.Aktuell().Objekte, meldung_);
-    bereich_->addSubWindow(fenster);
-    NeuesKindfenster(fenster);
-    fenster->show();
+    ZeigeAusgabefenster(fenster);
 }

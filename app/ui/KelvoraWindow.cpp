@@ -3,11 +3,13 @@
 #include "app/Befehle.h"
 #include "app/Einstellungen.h"
 #include "app/Schnellleiste.h"
+#include "app/ui/Berichtsfenster.h"
 #include "app/ui/Startbild.h"
 #include "app/ui/StatusWindow.h"
 #include "app/ui/XSpeedBar.h"
 #include "editor/ui/ModellEditor.h"
 #include "editor/ui/ModellWindow.h"
+#include "exchange/Xmile.h"
 #include "output/Laufausgaben.h"
 #include "output/ui/AusgabeDialog.h"
 #include "output/ui/PhasenDialog.h"
@@ -104,8 +106,16 @@ void KelvoraWindow::VergissAusgabefenster() {
     tabelle_.clear();
 }
 
+void KelvoraWindow::ZeigeBericht(const std::string& titel, const std::string& text) {
+    NeuesKindfenster(ZeigeBerichtsfenster(*bereich_, QString::fromStdString(titel),
+                                          QString::fromStdString(text)));
+}
+
 void KelvoraWindow::LadeBeimStart(const std::string& dateiname) {
-    sitzung_.LadeModell(dateiname);
+    if (IstXmileDatei(dateiname))
+        sitzung_.LadeXmile(dateiname);
+    else
+        sitzung_.LadeModell(dateiname);
     editor_->ZeichneNeu();
 }
 
@@ -167,8 +177,14 @@ void KelvoraWindow::FuehreAus(int id) {
     case b::Gleichungen:
         OeffneGleichungen();
         break;
+    case b::Index:
+        ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::Inhalt));
+        break;
+    case b::HilfeVerwenden:
+        ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::HilfeVerwenden));
+        break;
     default:
-        // Drucker, Hilfe, Info, Modellinformation und Optionen kommen mit ihren Fenstern.
+        // Drucker, Info, Modellinformation und Optionen kommen mit ihren Fenstern.
         break;
     }
 }
@@ -195,6 +211,7 @@ Tabellenziel* KelvoraWindow::AktuelleTabelle() {
 }
 
 QString KelvoraWindow::Ausgabetitel(const char* vorsatz) {
+    // Der Dateiname wird dabei selbst klein geschrieben (nur A bis Z).
     std::string& name = sitzung_.Datei().Dateiname;
     KleinAZ(name);
     return QString::fromUtf8(vorsatz) + QString::fromStdString(name);
@@ -276,6 +293,7 @@ void KelvoraWindow::closeEvent(QCloseEvent* ereignis) {
         }
     }
     SchreibeEinstellungen(einst_, einstellungsdatei_);
+    if (hilfe_) hilfe_->close();
     ereignis->accept();
 }
 

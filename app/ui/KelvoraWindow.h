@@ -4,6 +4,7 @@
 
 #include "app/Sitzung.h"
 #include "app/Statushilfe.h"
+#include "app/ui/Hilfefenster.h"
 #include "output/Ausgabefenster.h"
 
 #include <QMainWindow>
@@ -62,6 +63,7 @@ private:
     void SetzeEditorTitel(const std::string& titel) override;
     void ZeichneEditorNeu() override;
     void VergissAusgabefenster() override;
+    void ZeigeBericht(const std::string& titel, const std::string& text) override;
 
     // Ausgabefenster für den Lauf: die jüngsten, solange sie offen sind.
     Diagrammziel* AktuellesZeitdiagramm() override;
@@ -84,7 +86,6 @@ private:
     // Wertetabelle (nach dem Tabellendialog) und Gleichungsfenster.
     void OeffneTabelle();
     void OeffneGleichungen();
-    QString Ausgabetitel(const char* vorsatz);
 
     Einstellungen& einst_;
     Sitzung& sitzung_;
@@ -103,4 +104,6 @@ private:
     QPointer<QMdiSubWindow> zeitdiagramm_;
     QPointer<QMdiSubWindow> phasendiagramm_;
     QPointer<QMdiSubWindow> tabelle_;
+    // Das eine Hilfefenster; es schließt mit dem Rahmen.
+    QPointer<Hilfefenster> hilfe_;
 };

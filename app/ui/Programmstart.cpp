@@ -8,6 +8,7 @@
 #include "platform/ui/QtDateiauswahl.h"
 #include "platform/ui/QtDeutsch.h"
 #include "platform/ui/QtMeldung.h"
+#include "selbstpruefung/ui/Startpruefung.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -19,6 +20,7 @@ int StarteKelvora(int argc, char** argv) {
     LadeKelvoraRessourcen();
 
     ZeigeStartbild(1000);
+    if (!PruefeKelvoraBeimStart()) return 1;
 
     Einstellungen einstellungen;
     const std::string datei = Einstellungsdatei(QApplication::applicationDirPath().toStdString());

@@ -4,4 +4,5 @@
 
 void LadeKelvoraRessourcen() {
     Q_INIT_RESOURCE(kelvora);
+    Q_INIT_RESOURCE(hilfe);
 }

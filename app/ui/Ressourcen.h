@@ -1,5 +1,6 @@
 #pragma once
-// Bilder und Symbole aus resources/kelvora.qrc (liegen in der statischen
-// Oberflächenbibliothek und müssen einmal angemeldet werden).
+// Bilder und Symbole aus resources/kelvora.qrc und das Handbuch aus
+// resources/hilfe/hilfe.qrc (liegen in der statischen Oberflächenbibliothek und
+// müssen einmal angemeldet werden).
 
 void LadeKelvoraRessourcen();

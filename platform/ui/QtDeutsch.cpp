@@ -19,8 +19,9 @@ bool SetzeDeutsch(QCoreApplication& programm, const QString& ordner) {
     if (!texte->load(deutsch, QStringLiteral("qtbase"), QStringLiteral("_"), ordner)) {
         delete texte;
         std::fprintf(stderr,
-                     "Kelvora: Qts deutsche Übersetzung (qtbase_de.qm in %s) fehlt; "
+                     "%s: Qts deutsche Übersetzung (qtbase_de.qm in %s) fehlt; "
                      "Qts eigene Texte bleiben englisch.\n",
+                     QCoreApplication::applicationName().toLocal8Bit().constData(),
                      ordner.toLocal8Bit().constData());
         return false;
     }

@@ -19,6 +19,10 @@ namespace fs = std::filesystem;
 
 struct AufzeichnendeAnzeige : Modellanzeige {
     void SetzeEditorTitel(const std::string& titel) override { Titel.push_back(titel); }
+    void ZeigeBericht(const std::string& titel, const std::string& text) override {
+        Berichte.push_back(titel + "\n" + text);
+    }
+    std::vector<std::string> Berichte;
     void ZeichneEditorNeu() override { ++Neuzeichnungen; }
     void VergissAusgabefenster() override { ++Vergessen; }
     std::vector<std::string> Titel;
@@ -134,8 +138,10 @@ TEST_F(Dateibefehle, OeffnenAbgebrochenBehaeltModellUndZeichnetNeu) {
     const auto& a = auswahl_.Aufrufe[0];
     EXPECT_EQ(a.Richtung, Dateirichtung::Oeffnen);
     EXPECT_EQ(a.Titel, "Modell laden");
-    EXPECT_THAT(a.Typen, ::testing::ElementsAre(Dateityp{"Modelle (*.dyn)", "*.dyn"},
-                                                Dateityp{"Alle Dateien (*.*)", "*.*"}));
+    EXPECT_THAT(a.Typen, ::testing::ElementsAre(
+                             Dateityp{"Modelle (*.dyn)", "*.dyn"},
+                             Dateityp{"XMILE-Modelle (*.xmile;*.stmx;*.xml)", "*.xmile;*.stmx;*.xml"},
+                             Dateityp{"Alle Dateien (*.*)", "*.*"}));
     EXPECT_EQ(anzeige_.Neuzeichnungen, 1);
     EXPECT_EQ(datei_.Dateiname, " -neu- ");
     EXPECT_EQ(modell_.Numerik.Endzeit, 42.0);
@@ -252,3 +258,53 @@ TEST_F(Dateibefehle, SpeicherfehlerLaesstDasModellGeaendert) {
 }
 
 } // namespace
+
+TEST_F(Dateibefehle, XmileOeffnenBleibtUnbenanntBisZumSpeichernAlsModelldatei) {
+    {
+        std::ofstream aus(verzeichnis_ / "unter" / "Wachstum.xmile");
+        aus << "<xmile version=\"1.0\" xmlns=\"http://docs.oasis-open.org/xmile/ns/XMILE/v1.0\">"
+               "<sim_specs><start>0</start><stop>5</stop><dt>1</dt></sim_specs><model><variables>"
+               "<stock name=\"Bestand\"><eqn>100</eqn></stock></variables></model></xmile>";
+    }
+    MerkePhasenachsen();
+    auswahl_.Antworte({true, (verzeichnis_ / "unter").string(), "Wachstum.xmile"});
+    sitzung_.Oeffnen();
+    EXPECT_TRUE(box_.Eintraege.empty());
+    ASSERT_NE(modell_.Objekte.FindeName("Bestand"), nullptr);
+    EXPECT_EQ(modell_.Numerik.Endzeit, 5.0);
+    EXPECT_EQ(einst_.Ausgabe.PhasenX, nullptr);
+    EXPECT_TRUE(datei_.Unbenannt);
+    EXPECT_TRUE(datei_.Geaendert) << "Schließen soll nach dem Speichern fragen";
+    EXPECT_EQ(datei_.Dateiname, "unbenannt");
+    EXPECT_THAT(anzeige_.Titel, ::testing::ElementsAre("Modell-Editor - unbenannt"));
+    EXPECT_EQ(anzeige_.Vergessen, 1);
+    ASSERT_EQ(anzeige_.Berichte.size(), 1u);
+    EXPECT_THAT(anzeige_.Berichte[0], ::testing::StartsWith("Bericht: Wachstum.xmile\nImport aus XMILE\n"));
+    EXPECT_THAT(anzeige_.Berichte[0], ::testing::HasSubstr("»Bestand« → Zustand Bestand = 100"));
+
+    // Speichern unter ".xmile" schreibt XMILE; das Modell bleibt unbenannt.
+    auswahl_.Antworte({true, (verzeichnis_ / "unter").string(), "Kopie.xmile"});
+    sitzung_.Speichern();
+    EXPECT_TRUE(fs::exists(verzeichnis_ / "unter" / "Kopie.xmile"));
+    EXPECT_TRUE(datei_.Unbenannt);
+    EXPECT_EQ(anzeige_.Berichte.size(), 2u);
+    EXPECT_THAT(anzeige_.Berichte[1], ::testing::StartsWith("Bericht: Kopie.xmile\nExport nach XMILE"));
+
+    WaehleZumSpeichern("wachstum.dyn", verzeichnis_ / "unter");
+    sitzung_.Speichern();
+    EXPECT_FALSE(datei_.Unbenannt);
+    EXPECT_FALSE(datei_.Geaendert);
+    EXPECT_TRUE(fs::exists(verzeichnis_ / "unter" / "wachstum.dyn"));
+}
+
+TEST_F(Dateibefehle, UnbrauchbaresXmileBehaeltDasModell) {
+    { std::ofstream(verzeichnis_ / "kaputt.xml") << "<xmile><model>"; }
+    modell_.Objekte.Einfuegen(std::make_unique<ZustandObjekt>(10, 10, "Alt"));
+    EXPECT_FALSE(sitzung_.LadeXmile("kaputt.xml"));
+    ASSERT_EQ(box_.Eintraege.size(), 1u);
+    EXPECT_THAT(box_.Eintraege[0].Text,
+                ::testing::StartsWith("Das XMILE-Modell lässt sich nicht übernehmen:\n\rKein gültiges XML"));
+    EXPECT_EQ(box_.Eintraege[0].Titel, "Konstruktion öffnen");
+    EXPECT_NE(modell_.Objekte.FindeName("Alt"), nullptr);
+    EXPECT_EQ(datei_.Dateiname, " -neu- ");
+}

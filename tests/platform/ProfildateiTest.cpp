@@ -45,6 +45,22 @@ TEST(Profildatei, LiestOhneRuecksichtAufGrossKleinUndErsterTrefferGilt) {
     EXPECT_FALSE(p.LiesText("START", "Fehlt").has_value());
 }
 
+TEST(Profildatei, SchluesselInIhrerReihenfolgeJederEinmal) {
+    Profildatei p("[Dateien]\n"
+                  "KELVORA.EX_=0,Programm,J,J\n"
+                  "; KOMMENTAR.TXT=0\n"
+                  "ohne Gleichheitszeichen\n"
+                  " =leerer Schlüssel\n"
+                  "hilfe.htm = 2,Hilfe,N,N\n"
+                  "kelvora.ex_=doppelt\n"
+                  "[dateien]\n"
+                  "ZWEITER.ABS=0\n"
+                  "[Anderes]\n"
+                  "X=1\n");
+    EXPECT_EQ(p.Schluessel("DATEIEN"), (std::vector<std::string>{"KELVORA.EX_", "hilfe.htm"}));
+    EXPECT_TRUE(p.Schluessel("Fehlt").empty());
+}
+
 TEST(Profildatei, SchreibenAendertNurDieEineZeile) {
     const std::string vorher = "; oben\r\n"
                                "[Farben]\r\n"

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace {
@@ -56,6 +57,7 @@ private slots:
     void SpeichernHaengtEndungAnUndAbbrechenLeertDenNamen();
     void SpeichernUnterImRahmen();
     void NeuImRahmenFragtBeiAenderung();
+    void XmileImRahmenMitBericht();
 };
 
 void DateiTest::Filter() {
@@ -143,6 +145,43 @@ void DateiTest::NeuImRahmenFragtBeiAenderung() {
     QCOMPARE(p.meldung.Eintraege[0].Titel, std::string("Datei neu"));
     QCOMPARE(p.rahmen->Editor()->windowTitle(), QStringLiteral("Modell-Editor  -neu-"));
     QVERIFY(p.sitzung->Datei().Geaendert);
+}
+
+void DateiTest::XmileImRahmenMitBericht() {
+    Arbeitsverzeichnis zurueck;
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    QVERIFY(QFile::copy(QStringLiteral(KELVORA_TESTDATEN "/xmile/raeuber_beute.xmile"),
+                        dir.filePath(QStringLiteral("Räuber.xmile"))));
+    QtDateiauswahl auswahl;
+    Rahmenprobe p(true, &auswahl);
+    p.rahmen->resize(900, 640);
+    QStringList filter;
+    Bediene(auswahl, dir.filePath(QStringLiteral("Räuber.xmile")), &filter);
+    p.rahmen->FuehreAus(befehl::Oeffnen);
+    QCOMPARE(filter, (QStringList{"Modelle (*.dyn)", "XMILE-Modelle (*.xmile;*.stmx;*.xml)",
+                                  "Alle Dateien (*.*)"}));
+    QVERIFY(p.meldung.Eintraege.empty());
+    QCOMPARE(p.rahmen->Editor()->windowTitle(), QStringLiteral("Modell-Editor - unbenannt"));
+    QVERIFY(p.sitzung->Datei().Unbenannt);
+    QMdiSubWindow* bericht = p.rahmen->Arbeitsbereich()->activeSubWindow();
+    QVERIFY(bericht != nullptr);
+    QCOMPARE(bericht->windowTitle(), QStringLiteral("Bericht: Räuber.xmile"));
+    auto* text = bericht->findChild<QPlainTextEdit*>(QStringLiteral("Bericht"));
+    QVERIFY(text != nullptr && text->isReadOnly());
+    QVERIFY(text->toPlainText().startsWith(QStringLiteral("Import aus XMILE\n")));
+    QVERIFY(text->toPlainText().contains(QStringLiteral("»predation« → Fluss predation")));
+    QVERIFY(p.sitzung->Aktuell().Objekte.FindeName("Predators") != nullptr);
+    QTest::qWait(50);
+    LegeBildAb(*p.rahmen, QStringLiteral("xmile_bericht"));
+
+    // Speichern unter mit der Endung .xmile schreibt XMILE.
+    Bediene(auswahl, QStringLiteral("Kopie.xmile"));
+    p.rahmen->FuehreAus(befehl::SpeichernUnter);
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Kopie.xmile"))));
+    QVERIFY(p.sitzung->Datei().Unbenannt);
+    QCOMPARE(p.rahmen->Arbeitsbereich()->activeSubWindow()->windowTitle(),
+             QStringLiteral("Bericht: Kopie.xmile"));
 }
 
 QTEST_MAIN(DateiTest)
