@@ -2,6 +2,7 @@
 
 #include "equations/Maschinencode.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <unordered_map>
 
@@ -65,6 +66,14 @@ void Laufdaten::HaengeVerlaeufeAn() {
 
 void Laufdaten::SchreibeWerte() const {
     for (std::size_t i = 0; i < Objekte.size(); ++i) Objekte[i]->Wert = Werte[i];
+}
+
+void Laufdaten::SchreibeWerte(const std::vector<std::size_t>& plaetze) const {
+    for (std::size_t i : plaetze) Objekte[i]->Wert = Werte[i];
+}
+
+std::size_t Laufdaten::Platz(const SimuObjekt* o) const {
+    return static_cast<std::size_t>(std::find(Objekte.begin(), Objekte.end(), o) - Objekte.begin());
 }
 
 void Laufdaten::SchreibeAlles() const {

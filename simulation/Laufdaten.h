@@ -58,6 +58,10 @@ public:
     void HaengeVerlaeufeAn();
     // Wert jedes Objekts aus dem Feld (vor einer Ausgabe).
     void SchreibeWerte() const;
+    // Nur die Werte der Objekte an diesen Plätzen.
+    void SchreibeWerte(const std::vector<std::size_t>& plaetze) const;
+    // Platz eines Objekts im Wertefeld; Objekte.size(), wenn es keinen hat.
+    std::size_t Platz(const SimuObjekt* o) const;
     // Alle Arbeitsfelder (vor Meldungen, nach Fehlern, am Ende).
     void SchreibeAlles() const;
 

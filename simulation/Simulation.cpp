@@ -2,6 +2,7 @@
 
 #include "equations/Arithmetik.h"
 #include "model/Reell.h"
+#include "simulation/Ausgabetakt.h"
 #include "simulation/Vorbereitung.h"
 
 #include <algorithm>
@@ -64,6 +65,9 @@ private:
     Laufstand Stand;
     std::unique_ptr<Laufdaten> D;
     Laufzeitfehler Code = Laufzeitfehler::Keiner;
+    // Liest die Ausgabe nur in gespeicherten Schritten alles: was sie sonst liest.
+    const Ausgabetakt* Takt = nullptr;
+    std::vector<std::size_t> ImmerGelesen;
 };
 
 Laufergebnis Lauf::Fuehre() {
@@ -94,6 +98,11 @@ Laufergebnis Lauf::Fuehre() {
         }
         Aus.AusgabenBeschriften(Stand);
         D = std::make_unique<Laufdaten>(M.Objekte, nu.Euler, Ue.MitMaschinencode);
+        Takt = dynamic_cast<const Ausgabetakt*>(&Aus);
+        if (Takt)
+            for (const SimuObjekt* o : Takt->ImmerGelesen())
+                if (const std::size_t p = D->Platz(o); p < D->Objekte.size())
+                    ImmerGelesen.push_back(p);
         const std::int64_t schritte = std::int64_t{Stand.N} + 1;
         for (std::int64_t j = 1; j <= schritte; ++j) {
             if (!Schritt(static_cast<std::int32_t>(j - 1))) {
@@ -124,7 +133,10 @@ bool Lauf::Schritt(std::int32_t k) {
     if (!(M.Numerik.Euler ? EulerCauchy() : RungeKutta())) return false;
     // Eintrag k des Verlaufs ist der Wert von Schritt k.
     D->HaengeVerlaeufeAn();
-    D->SchreibeWerte();
+    if (Takt == nullptr || k % Stand.U == 0)
+        D->SchreibeWerte();
+    else
+        D->SchreibeWerte(ImmerGelesen);
     Aus.SchrittAusgeben(Stand, k);
     const std::size_t z0 = D->ErsterZustand();
     for (std::size_t i = 0; i < D->Zustaende.size(); ++i) {
