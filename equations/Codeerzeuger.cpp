@@ -556,7 +556,8 @@ void Codeerzeuger::Schluss(Maschinencode& m) {
     }
     for (double z : zahlen_) dq(std::bit_cast<std::uint64_t>(z));
     for (const Verweis& v : verweise_)
-        Setze(v.Stelle, zahlen + (v.Platz < Masken ? 16 * v.Platz : 16 * Masken + 8 * (v.Platz - Masken)));
+        Setze(v.Stelle,
+              zahlen + (v.Platz < Masken ? 16 * v.Platz : 16 * Masken + 8 * (v.Platz - Masken)));
     m.anfaenge_ = std::move(anfaenge_);
     m.eintritt_ = getCode() + eintritt;
     m.code_ = getCode();

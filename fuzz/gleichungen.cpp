@@ -213,18 +213,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             raten[m][0] = raten[m][1] = -1.0;
             u.SetzeZufallssaat(saat);
             u.RechenFehler = Laufzeitfehler::Keiner;
-            bis[m] = (m == 0 ? ratenSchritte : ratenMaschine).RechneRaten(0, u, sizeof(double), faktor);
+            bis[m] =
+                (m == 0 ? ratenSchritte : ratenMaschine).RechneRaten(0, u, sizeof(double), faktor);
             ratenzustand[m] = u.Zufallszustand;
             ratencode[m] = static_cast<int>(u.RechenFehler);
         }
         Pruefe(bis[0] == bis[1] && ratenzustand[0] == ratenzustand[1] && ratencode[1] == 0,
                "Raten: gleiches Ende, gleicher Zustand");
-        Pruefe(std::bit_cast<std::uint64_t>(raten[0][1]) == std::bit_cast<std::uint64_t>(raten[1][1]) &&
+        Pruefe(std::bit_cast<std::uint64_t>(raten[0][1]) ==
+                       std::bit_cast<std::uint64_t>(raten[1][1]) &&
                    raten[1][0] == -1.0,
                "Raten: gleiche Bits, Ziel unberührt");
         double k = schnell * faktor;
-        const bool produktGlatt = code == Laufzeitfehler::Keiner && (ImNormalbereich(k) || PruefeReell(k));
-        Pruefe(bis[0] == (produktGlatt ? 1u : 0u), "Raten: glatt, wenn Wert und Produkt glatt sind");
+        const bool produktGlatt =
+            code == Laufzeitfehler::Keiner && (ImNormalbereich(k) || PruefeReell(k));
+        Pruefe(bis[0] == (produktGlatt ? 1u : 0u),
+               "Raten: glatt, wenn Wert und Produkt glatt sind");
         if (produktGlatt)
             Pruefe(std::bit_cast<std::uint64_t>(k) == std::bit_cast<std::uint64_t>(raten[0][1]),
                    "Raten: Wert · Faktor");
