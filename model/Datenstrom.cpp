@@ -7,15 +7,18 @@
 #include <cstring>
 
 const std::uint8_t* Lesestrom::Nachladen(std::size_t n) {
-    while (Datei != nullptr && n > Bytes.size() - Feldanfang) {
-        // Der Vorrat wächst mit dem Gelesenen (ein Modell dieser Größe steht
-        // danach ohnehin im Speicher), eine fremde große Datei nur so weit,
-        // wie sie als Modell durchgeht.
-        const std::size_t alt = Vorrat.size();
-        Vorrat.resize(alt + std::max<std::size_t>({65536, alt, n}));
-        const std::size_t k = std::fread(Vorrat.data() + alt, 1, Vorrat.size() - alt, Datei);
-        Vorrat.resize(alt + k);
-        Bytes = Vorrat;
+    while (Datei != nullptr && n > Bytes.size() - (Feldanfang - Basis)) {
+        // Was ab dem Feld schon da ist, kommt nach vorn; dahinter der nächste Block.
+        const std::size_t ab = static_cast<std::size_t>(Feldanfang - Basis);
+        const std::size_t rest = Bytes.size() - ab;
+        std::vector<std::uint8_t> neu;
+        if (Vorrat.size() < rest + n) neu.resize(std::max<std::size_t>(65536, rest + n));
+        std::vector<std::uint8_t>& ziel = neu.empty() ? Vorrat : neu;
+        if (rest > 0) std::memmove(ziel.data(), Bytes.data() + ab, rest);
+        if (!neu.empty()) Vorrat.swap(neu);
+        Basis = Feldanfang;
+        const std::size_t k = std::fread(Vorrat.data() + rest, 1, Vorrat.size() - rest, Datei);
+        Bytes = std::span<const std::uint8_t>(Vorrat.data(), rest + k);
         if (k > 0) continue;
         if (std::ferror(Datei)) {
             Fehlernummer = errno;
@@ -23,7 +26,8 @@ const std::uint8_t* Lesestrom::Nachladen(std::size_t n) {
         }
         Datei = nullptr;
     }
-    if (n <= Bytes.size() - Feldanfang) return Bytes.data() + Feldanfang;
+    const std::uint64_t stelle = Feldanfang - Basis;
+    if (n <= Bytes.size() - stelle) return Bytes.data() + stelle;
     Fehler(AmEnde);
     return nullptr;
 }

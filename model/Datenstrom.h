@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-// Liest aus Bytes im Speicher oder aus einer Datei, die er in großen Blöcken
+// Liest aus Bytes im Speicher oder aus einer Datei, die er in Blöcken zu 64 KiB
 // in seinen Vorrat holt (eine Modelldatei besteht aus vielen kleinen Feldern;
 // so kostet ein Feld kaum mehr als sein Kopieren). Am Ende der Bytes scheitert
 // ein Feld mit StromReadError, an einem Lesefehler der Datei mit
@@ -70,16 +70,19 @@ private:
     const std::uint8_t* Feld(std::size_t n) {
         Feldanfang = Gelesen;
         Gelesen += n;
-        if (Ok() && n <= Bytes.size() - Feldanfang) [[likely]]
-            return Bytes.data() + Feldanfang;
+        const std::uint64_t stelle = Feldanfang - Basis;
+        if (Ok() && n <= Bytes.size() - stelle) [[likely]]
+            return Bytes.data() + stelle;
         return Ok() ? Nachladen(n) : nullptr;
     }
-    // Holt Blöcke der Datei, bis das Feld ganz im Vorrat liegt, oder setzt den Fehler.
+    // Holt den nächsten Block der Datei, bis das Feld ganz im Vorrat liegt, oder
+    // setzt den Fehler.
     const std::uint8_t* Nachladen(std::size_t n);
 
-    std::span<const std::uint8_t> Bytes; // was gelesen werden kann, ab Byte 0
+    std::span<const std::uint8_t> Bytes; // was gelesen werden kann, ab Byte Basis
+    std::uint64_t Basis = 0;
     std::FILE* Datei = nullptr;
-    std::vector<std::uint8_t> Vorrat; // die Bytes der Datei bis hierher
+    std::vector<std::uint8_t> Vorrat; // ein Block der Datei, vorn der Rest des vorigen
     int AmEnde = StromReadError;
     int Fehlernummer = 0;
     int Zustand = StromOk;

@@ -224,9 +224,10 @@ TEST_F(Modelldatei, LadenSpeichernLadenSpeichernGibtDieselbenBytes) {
     EXPECT_EQ(erste, original);
 }
 
-// Eine Datei über mehrere Blöcke des Lesevorrats (64 KiB, dann je so viel, wie
-// schon gelesen ist): gelesen wie aus dem Speicher, abgeschnitten an und um die
-// Blockgrenzen ein ReadError an dem Feld, das über das Ende reicht.
+// Eine Datei über mehrere Blöcke des Lesevorrats (64 KiB; ein Feld über die
+// Grenze beginnt den nächsten Block): gelesen wie aus dem Speicher,
+// abgeschnitten an und um die Blockgrenzen ein ReadError an dem Feld, das über
+// das Ende reicht.
 TEST_F(Modelldatei, GrosseDateiUeberMehrereLesebloecke) {
     ObjektListe liste;
     for (int i = 0; i < 700; ++i) {
