@@ -79,6 +79,8 @@ private:
     // ausgerichtet (beim Eintritt 8 daneben, sechs Register gerettet).
     static constexpr int Rahmen = 8 + 8 + 8 * 15;
     static int Rettplatz(int r) { return -24 - 8 * r; }
+    // Xbyak nimmt Versätze als size_t (negative im Zweierkomplement).
+    static std::size_t Versatz(std::intptr_t v) { return static_cast<std::size_t>(v); }
 
     struct Pruefstelle {
         std::size_t Sprung;  // Stelle des rel32 von ja
@@ -126,7 +128,6 @@ private:
     std::vector<double> zahlen_;
     std::vector<std::pair<std::uint64_t, std::size_t>> gleichungszahlen_;
     std::vector<std::uint32_t> anfaenge_;
-    bool geht_ = true;
 };
 
 void Codeerzeuger::Zurueck() {
@@ -206,7 +207,7 @@ template <class F> void Codeerzeuger::MitWert(const double* p, F&& emit) {
         if (b == basen_) basis_[basen_++] = a;
         const std::intptr_t abstand = a - basis_[b];
         if (abstand > -reichweite + 16 && abstand < reichweite - 16) {
-            emit(qword[(b == 0 ? r12 : r13) + static_cast<int>(abstand)]);
+            emit(qword[(b == 0 ? r12 : r13) + Versatz(abstand)]);
             return;
         }
     }
@@ -282,14 +283,14 @@ bool Codeerzeuger::Verknuepfung(const Knoten& k, int d) {
 // Argumente in xmm d … d+argumente−1, Ergebnis nach xmm d; die Werte darunter
 // überleben den Aufruf im Rahmen.
 void Codeerzeuger::Aufruf(const void* ziel, int d, int argumente) {
-    for (int r = 0; r < d; ++r) movsd(qword[rbp + Rettplatz(r)], Xmm(r));
+    for (int r = 0; r < d; ++r) movsd(qword[rbp + Versatz(Rettplatz(r))], Xmm(r));
     if (d != 0)
         for (int j = 0; j < argumente; ++j) movapd(Xmm(j), Xmm(d + j));
     mov(rdi, rbx);
     mov(rax, reinterpret_cast<std::uint64_t>(ziel));
     call(rax);
     if (d != 0) movapd(Xmm(d), xmm0);
-    for (int r = 0; r < d; ++r) movsd(Xmm(r), qword[rbp + Rettplatz(r)]);
+    for (int r = 0; r < d; ++r) movsd(Xmm(r), qword[rbp + Versatz(Rettplatz(r))]);
 }
 
 bool Codeerzeuger::SelbstGerechnet(const Knoten& k, Selbst s, int d) {
