@@ -27,7 +27,8 @@
 #include <cstddef>
 #include <limits>
 
-#if KELVORA_MASCHINENCODE
+// Nur für 64-Bit-x86 (auch ein 32-Bit-Bau auf einem x86-64-Rechner rechnet ohne).
+#if KELVORA_MASCHINENCODE && defined(__x86_64__)
 #include <xbyak/xbyak.h>
 
 namespace {
