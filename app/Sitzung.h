@@ -43,6 +43,8 @@ public:
     Modell& Aktuell() { return modell_; }
     Uebersetzer& Sprache() { return sprache_; }
     Dateizustand& Datei() { return datei_; }
+    // Die Dateiauswahl der Sitzung (auch für andere Dateien, etwa den Druck in eine Datei).
+    Dateiauswahl& Auswahl() { return auswahl_; }
 
     // nullptr: keine Anzeige (die Befehle ändern dann nur Modell und Zustand).
     void SetzeAnzeige(Modellanzeige* anzeige);

@@ -5,7 +5,7 @@ KELVORA_PAKETE=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-liberation xvfb xauth
-  qt6-translations-l10n python3 clang
+  qt6-translations-l10n python3 clang poppler-utils
   libpugixml-dev
   libmspack-dev
   libxbyak-dev

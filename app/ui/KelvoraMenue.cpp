@@ -7,13 +7,33 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTimer>
+#include <functional>
 
 namespace {
 constexpr const char* Kennung = "kelvoraBefehl";
+
+// Verlässt die Menüleiste den Tastaturbetrieb (Escape, Mausklick woanders),
+// verliert sie den Fokus: dann ist das Menü zu.
+class Leistenfokus : public QObject {
+public:
+    Leistenfokus(QMenuBar* leiste, std::function<void()> zu) : QObject(leiste), zu_(std::move(zu)) {
+        leiste->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(ereignis)->reason() != Qt::PopupFocusReason)
+            zu_();
+        return false;
+    }
+
+private:
+    std::function<void()> zu_;
+};
 
 int BefehlVon(const QAction* a) {
     bool ok = false;
@@ -59,8 +79,20 @@ void KelvoraWindow::BaueMenue() {
     connect(leiste, &QMenuBar::hovered, this, [this, leiste](QAction* a) {
         if (a->menu() == nullptr) return;
         const int p = static_cast<int>(leiste->actions().indexOf(a));
-        ZeigeMenuehilfe({Auswahlart::Popup, 0, KindMaximiert() ? p + 1 : p, false});
+        auto zeige = [this, p] {
+            ZeigeMenuehilfe({Auswahlart::Popup, 0, KindMaximiert() ? p + 1 : p, false});
+        };
+        // Nur bei offenem Menü oder mit der Tastatur in der Leiste; bloßes
+        // Überfahren mit der Maus wählt nichts aus. Die Tastatur (Alt) wählt
+        // die erste Spalte, bevor die Leiste den Fokus hat.
+        if (QApplication::activePopupWidget() != nullptr || leiste->hasFocus())
+            zeige();
+        else
+            QTimer::singleShot(0, this, [leiste, a, zeige] {
+                if (leiste->hasFocus() && leiste->activeAction() == a) zeige();
+            });
     });
+    new Leistenfokus(leiste, [this] { MenueGeschlossen(); });
 }
 
 void KelvoraWindow::BaueTastenkuerzel() {

@@ -2,8 +2,14 @@
 
 #include "app/Befehle.h"
 #include "app/Einstellungen.h"
+#include "app/Infobox.h"
 #include "app/Schnellleiste.h"
+#include "app/ui/AboutDialog.h"
 #include "app/ui/Berichtsfenster.h"
+#include "app/ui/Fensteranordnung.h"
+#include "app/ui/ModellInfoDialog.h"
+#include "app/ui/OptionenDialog.h"
+#include "app/ui/QtDrucker.h"
 #include "app/ui/Startbild.h"
 #include "app/ui/StatusWindow.h"
 #include "app/ui/XSpeedBar.h"
@@ -17,6 +23,7 @@
 #include "platform/Zeichensatz.h"
 #include "platform/Zeitstempel.h"
 #include "platform/ui/Befehlsziel.h"
+#include "platform/ui/Fensterrand.h"
 #include "platform/ui/QtWartecursor.h"
 #include "simulation/Simulation.h"
 #include "simulation/ui/NumerikDialog.h"
@@ -63,10 +70,11 @@ KelvoraWindow::KelvoraWindow(Einstellungen& einstellungen, Sitzung& sitzung, Mel
     bereich_->installEventFilter(this);
     bereich_->viewport()->installEventFilter(this);
 
+    drucker_ = std::make_unique<QtDrucker>(this, meldung_, sitzung_.Auswahl());
     BaueMenue();
     BaueTastenkuerzel();
     move(5, 5);
-    resize(630, 460);
+    SetzeAussenmass(*this, QSize(630, 460)); // samt Rahmen und Titelleiste
 
     editor_ = new ModellEditor(einst_.Editor, sitzung_.Aktuell());
     bereich_->addSubWindow(editor_);
@@ -121,8 +129,12 @@ void KelvoraWindow::LadeBeimStart(const std::string& dateiname) {
 
 void KelvoraWindow::FuehreAus(int id) {
     if (!IstRahmenbefehl(id)) {
-        // Drucken und Kopieren gehören dem aktiven Kindfenster.
-        if (auto* ziel = dynamic_cast<Befehlsziel*>(bereich_->activeSubWindow())) ziel->Befehl(id);
+        // Drucken und Kopieren gehören dem aktiven Kindfenster; gedruckt wird auf
+        // dem Drucker des Rahmens.
+        if (auto* ziel = dynamic_cast<Befehlsziel*>(bereich_->activeSubWindow())) {
+            ziel->Druckausgabe = drucker_.get();
+            ziel->Befehl(id);
+        }
         return;
     }
     namespace b = befehl;
@@ -139,6 +151,9 @@ void KelvoraWindow::FuehreAus(int id) {
     case b::SpeichernUnter:
         sitzung_.SpeichernUnter();
         break;
+    case b::Druckerinstallation:
+        drucker_->Einrichten();
+        break;
     case b::Beenden:
         close();
         break;
@@ -150,11 +165,27 @@ void KelvoraWindow::FuehreAus(int id) {
         dialog.exec();
         break;
     }
+    case b::ModellInformation: {
+        ModellInfoDialog dialog(sitzung_.Aktuell().Numerik.ModellInfo, sitzung_.Datei(), meldung_,
+                                this);
+        dialog.exec();
+        break;
+    }
     case b::NeuZeichnen:
         editor_->ZeichneNeu();
         break;
+    case b::Optionen: {
+        OptionenDialog dialog(einst_, this);
+        dialog.exec();
+        break;
+    }
+    case b::Info: {
+        AboutDialog dialog(AboutDialog::Messe(), this);
+        dialog.exec();
+        break;
+    }
     case b::Nebeneinander:
-        bereich_->tileSubWindows();
+        OrdneNebeneinander(*bereich_);
         break;
     case b::Ueberlappend:
         bereich_->cascadeSubWindows();
@@ -184,7 +215,6 @@ void KelvoraWindow::FuehreAus(int id) {
         ZeigeHilfe(hilfe_, this, QString::fromLatin1(Hilfefenster::HilfeVerwenden));
         break;
     default:
-        // Drucker, Info, Modellinformation und Optionen kommen mit ihren Fenstern.
         break;
     }
 }
@@ -261,16 +291,7 @@ void KelvoraWindow::AlleSchliessen() {
 }
 
 void KelvoraWindow::OrdneSymboleAn() {
-    // Symbole (minimierte Kindfenster) in einer Reihe am unteren Rand.
-    int x = 0;
-    const int unten = bereich_->viewport()->height();
-    for (QMdiSubWindow* fenster : bereich_->subWindowList()) {
-        if (!fenster->isMinimized()) continue;
-        const QSize s = fenster->size();
-        if (x > 0 && x + s.width() > bereich_->viewport()->width()) x = 0;
-        fenster->move(x, unten - s.height());
-        x += s.width();
-    }
+    OrdneSymbole(*bereich_);
 }
 
 bool KelvoraWindow::KindMaximiert() const {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 struct Einstellungen;
@@ -19,6 +20,7 @@ class ModellEditor;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QtDrucker;
 class StatusWindow;
 class XSpeedBar;
 
@@ -41,6 +43,8 @@ public:
     QMdiArea* Arbeitsbereich() const { return bereich_; }
     XSpeedBar* Schnellleiste() const { return leiste_; }
     StatusWindow* Statuszeile() const { return status_; } // nullptr ohne Statuszeile
+    // Der Drucker des Rahmens; er gilt für alle Druckbefehle.
+    QtDrucker& Druckerobjekt() const { return *drucker_; }
     QMenu* Fenstermenue() const { return fenstermenue_; }
     // Der Menüpunkt eines Befehls.
     QAction* Menuepunkt(int id) const;
@@ -98,6 +102,7 @@ private:
     StatusWindow* status_ = nullptr;
     ModellEditor* editor_ = nullptr;
     QMenu* fenstermenue_ = nullptr;
+    std::unique_ptr<QtDrucker> drucker_;
     std::map<int, QAction*> menuepunkte_;
     std::vector<QAction*> fensterliste_;
     // Die jüngsten Ausgabefenster; nur sie bekommen die Ergebnisse späterer Läufe.

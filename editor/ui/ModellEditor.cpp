@@ -1,8 +1,12 @@
 #include "editor/ui/ModellEditor.h"
 
+#include "editor/Druckbild.h"
 #include "editor/ui/ModellWindow.h"
 #include "editor/ui/Werkzeugleiste.h"
+#include "model/Modell.h"
+#include "platform/Ausdruck.h"
 #include "platform/Befehlsnummern.h"
+#include "platform/ui/Bildkopie.h"
 #include "platform/ui/Systemmenue.h"
 
 #include <QAction>
@@ -43,8 +47,23 @@ ModellEditor::ModellEditor(Editorzustand& zustand, const Modell& modell, QWidget
     zeichenbereich_->show();
 }
 
-bool ModellEditor::Befehl(int) {
-    return false;
+// Gedruckt und kopiert wird die Zeichenfläche: gedruckt das ganze Modell in
+// 0,25 mm je Modellpunkt, kopiert ihr sichtbarer Teil.
+bool ModellEditor::Befehl(int id) {
+    if (id == befehl::Kopieren) {
+        KopiereBild(*zeichenbereich_->viewport());
+        return true;
+    }
+    if (id != befehl::Drucken) return false;
+    if (Druckausgabe != nullptr) {
+        const ObjektListe& objekte = zeichenbereich_->Angezeigt().Objekte;
+        Fensterausdruck ausdruck("Modell", MikrometerJeModellpunkt,
+                                 [&objekte](Zeichenflaeche& f, Druckseite seite) {
+                                     ZeichneDruckbild(f, objekte, seite);
+                                 });
+        Druckausgabe->Drucke(ausdruck);
+    }
+    return true;
 }
 
 void ModellEditor::ZeichneNeu() {

@@ -19,7 +19,7 @@ public:
     ModellWindow* Zeichenbereich() const { return zeichenbereich_; }
     Werkzeugleiste* Werkzeuge() const { return werkzeuge_; }
 
-    // Drucken und Kopieren der Zeichnung kommen mit dem Drucken; bis dahin nichts.
+    // Drucken und Kopieren der Zeichenfläche.
     bool Befehl(int id) override;
 
     // Ganz neu zeichnen (Befehl "Neu zeichnen", neues Modell).

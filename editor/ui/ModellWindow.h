@@ -22,6 +22,7 @@ public:
     // Rollstand in Schritten.
     QPoint Rollstand() const;
     void RolleZu(int x, int y);
+    const Modell& Angezeigt() const { return modell_; }
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

@@ -3,7 +3,6 @@
 #include "output/Gleichungsliste.h"
 #include "output/ui/Textkopie.h"
 #include "output/ui/Zeilenansicht.h"
-#include "platform/Befehlsnummern.h"
 
 #include <QIcon>
 
@@ -21,7 +20,5 @@ GleichungWindow::GleichungWindow(const QString& titel, const ObjektListe& objekt
 }
 
 bool GleichungWindow::Befehl(int id) {
-    if (id != befehl::Kopieren) return false;
-    KopiereZeilen(zeilen_, meldung_);
-    return true;
+    return Zeilenbefehl(id, zeilen_, "Gleichungen", Druckausgabe, meldung_);
 }

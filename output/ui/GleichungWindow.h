@@ -17,7 +17,7 @@ public:
     GleichungWindow(const QString& titel, const ObjektListe& objekte, Meldung& meldung,
                     QWidget* eltern = nullptr);
 
-    // Kopieren (Drucken kommt mit dem Drucker).
+    // Drucken und Kopieren.
     bool Befehl(int id) override;
 
     // Die Zeilen, wie Kopieren und Drucken sie ausgeben.

@@ -2,7 +2,6 @@
 
 #include "output/ui/Textkopie.h"
 #include "output/ui/Zeilenansicht.h"
-#include "platform/Befehlsnummern.h"
 
 #include <QIcon>
 #include <QTimer>
@@ -49,7 +48,5 @@ void TabelleWindow::Vormerken() {
 }
 
 bool TabelleWindow::Befehl(int id) {
-    if (id != befehl::Kopieren) return false;
-    KopiereZeilen(Zeilen(), meldung_);
-    return true;
+    return Zeilenbefehl(id, Zeilen(), "Wertetabelle", Druckausgabe, meldung_);
 }

@@ -22,7 +22,7 @@ public:
     void Tabellenzeile(const Laufstand& lauf) override;
     void TabelleNeuZeichnen() override;
 
-    // Kopieren (Drucken kommt mit dem Drucker).
+    // Drucken und Kopieren.
     bool Befehl(int id) override;
 
     // Die Zeilen, wie Kopieren und Drucken sie ausgeben.

@@ -1,6 +1,8 @@
 #include "output/ui/Textkopie.h"
 
+#include "output/Zeilenausdruck.h"
 #include "output/Zeilenspeicher.h"
+#include "platform/Befehlsnummern.h"
 #include "platform/Meldung.h"
 #include "platform/Zeichensatz.h"
 
@@ -18,4 +20,18 @@ void KopiereZeilen(const Zeilenspeicher& zeilen, Meldung& meldung) {
         return;
     }
     if (QClipboard* ablage = QGuiApplication::clipboard()) ablage->setText(text);
+}
+
+bool Zeilenbefehl(int id, const Zeilenspeicher& zeilen, const std::string& titel, Drucker* drucker,
+                  Meldung& meldung) {
+    if (id == befehl::Kopieren) {
+        KopiereZeilen(zeilen, meldung);
+        return true;
+    }
+    if (id != befehl::Drucken) return false;
+    if (drucker != nullptr) {
+        Zeilenausdruck ausdruck(titel, zeilen);
+        drucker->Drucke(ausdruck);
+    }
+    return true;
 }

@@ -1,5 +1,8 @@
 #include "output/ui/XTWindow.h"
 
+#include "platform/Ausdruck.h"
+#include "platform/Befehlsnummern.h"
+#include "platform/ui/Bildkopie.h"
 #include "platform/ui/QtZeichenflaeche.h"
 
 #include <QIcon>
@@ -53,6 +56,22 @@ void XTWindow::NeuZeichnen() {
 
 void XTWindow::ZeichneDruckseite(Zeichenflaeche& f, int breite, int hoehe) {
     bild_.ZeichneDruckseite(f, breite, hoehe);
+}
+
+bool XTWindow::Befehl(int id) {
+    if (id == befehl::Kopieren) {
+        KopiereBild(*Flaeche());
+        return true;
+    }
+    if (id != befehl::Drucken) return false;
+    if (Druckausgabe != nullptr) {
+        // Das Druckbild rechnet in 0,1 mm.
+        Fensterausdruck ausdruck("Zeitkurve", 100, [this](Zeichenflaeche& f, Druckseite seite) {
+            ZeichneDruckseite(f, seite.Breite, seite.Hoehe);
+        });
+        Druckausgabe->Drucke(ausdruck);
+    }
+    return true;
 }
 
 XPhasWindow::XPhasWindow(const QString& titel, QWidget* eltern)

@@ -4,10 +4,11 @@
 
 #include "output/Ausgabefenster.h"
 #include "output/Diagrammfenster.h"
+#include "platform/ui/Befehlsziel.h"
 
 #include <QMdiSubWindow>
 
-class XTWindow : public QMdiSubWindow, public Diagrammziel {
+class XTWindow : public QMdiSubWindow, public Diagrammziel, public Befehlsziel {
     Q_OBJECT
 public:
     // Die Optionen gelten für das ganze Leben des Fensters.
@@ -22,6 +23,9 @@ public:
     void ZeichneDruckseite(Zeichenflaeche& f, int breite, int hoehe);
     // Die Klientfläche, in die das Diagramm zeichnet.
     QWidget* Flaeche() const { return widget(); }
+
+    // Drucken ("Zeitkurve", auch das Phasendiagramm) und Kopieren als Bild.
+    bool Befehl(int id) override;
 
 private:
     Diagrammfenster bild_;

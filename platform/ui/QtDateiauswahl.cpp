@@ -1,5 +1,7 @@
 #include "platform/ui/QtDateiauswahl.h"
 
+#include "platform/ui/QtMeldung.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -7,11 +9,35 @@
 #include <QFileInfo>
 
 namespace {
-// Längere Namen nimmt der Dialog nicht an.
-constexpr int LaengsterName = 255;
+
+// Nimmt einen zu langen Namen nicht an: sagt es und bleibt offen.
+class Dateidialog : public QFileDialog {
+public:
+    Dateidialog(QWidget* eltern, const QString& titel, Meldung* meldung)
+        : QFileDialog(eltern, titel, QDir::currentPath()), meldung_(meldung) {}
+
+protected:
+    void accept() override {
+        const QStringList dateien = selectedFiles();
+        if (!dateien.isEmpty() && QFile::encodeName(QFileInfo(dateien.front()).fileName()).size() >
+                                      QtDateiauswahl::LaengsterName) {
+            QtMeldung ueberDemDialog(this);
+            Meldung& box = meldung_ != nullptr ? *meldung_ : ueberDemDialog;
+            box.Zeige(QtDateiauswahl::ZuLang, windowTitle().toStdString(), MeldungSymbol::Ausruf,
+                      MeldungKnoepfe::Ok);
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    Meldung* meldung_;
+};
+
 } // namespace
 
-QtDateiauswahl::QtDateiauswahl(QWidget* eltern) : eltern_(eltern) {}
+QtDateiauswahl::QtDateiauswahl(QWidget* eltern, Meldung* meldung)
+    : eltern_(eltern), meldung_(meldung) {}
 
 QStringList QtDateiauswahl::Filter(const std::vector<Dateityp>& typen) {
     QStringList filter;
@@ -30,7 +56,7 @@ bool QtDateiauswahl::Waehle(Dateirichtung richtung, const std::string& titel,
                             std::string& name) {
     const bool oeffnen = richtung == Dateirichtung::Oeffnen;
     QWidget* eltern = eltern_ ? eltern_.data() : QApplication::activeWindow();
-    QFileDialog dialog(eltern, QString::fromStdString(titel), QDir::currentPath());
+    Dateidialog dialog(eltern, QString::fromStdString(titel), meldung_);
     dialog.setObjectName(oeffnen ? QStringLiteral("DateiOeffnen")
                                  : QStringLiteral("DateiSpeichern"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -45,18 +71,11 @@ bool QtDateiauswahl::Waehle(Dateirichtung richtung, const std::string& titel,
     if (!oeffnen) dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(name)));
     if (VorDemZeigen) VorDemZeigen(dialog);
 
-    QString gewaehlt;
-    while (dialog.exec() == QDialog::Accepted) {
-        const QStringList dateien = dialog.selectedFiles();
-        if (!dateien.isEmpty() && QFileInfo(dateien.front()).fileName().size() <= LaengsterName) {
-            gewaehlt = dateien.front();
-            break;
-        }
-    }
-    if (gewaehlt.isEmpty()) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         if (!oeffnen) name.clear();
         return false;
     }
+    const QString gewaehlt = dialog.selectedFiles().front();
     const QFileInfo info(gewaehlt);
     QDir::setCurrent(info.absolutePath());
     name = QFile::encodeName(info.fileName()).toStdString();

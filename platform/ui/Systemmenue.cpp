@@ -30,7 +30,12 @@ void RichteSystemmenueEin(QMdiSubWindow& fenster) {
     QMenu* menue = fenster.systemMenu();
     if (menue == nullptr || menue->property("kelvoraDeutsch").toBool()) return;
     menue->setProperty("kelvoraDeutsch", true);
+    // Qt gibt "Schließen" Strg+F4 und Strg+W: Strg+F4 gehört dem Rahmen (es
+    // beendet das Programm), Strg+W gibt es nicht. Geschlossen wird ein
+    // Kindfenster nur über sein Menü und die Befehle des Rahmens.
+    for (QAction* a : fenster.actions()) a->setShortcuts({});
     for (QAction* a : menue->actions()) {
+        a->setShortcuts({});
         QString englisch = a->text();
         englisch.remove(QLatin1Char('&'));
         bool bekannt = false;

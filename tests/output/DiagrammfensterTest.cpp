@@ -27,7 +27,8 @@ TEST(Diagrammfenster, KurvenstifteNachOptionen) {
         Diagrammfenster fenster(true, true, f.farbe, f.breit);
         EXPECT_EQ(fenster.Kurvenstifte(), f.stifte);
         for (int k = 1; k <= 4; ++k)
-            EXPECT_EQ(fenster.Bild().Kurve(fenster.KurvenNummer(k))->Stift_, f.stifte[k - 1]);
+            EXPECT_EQ(fenster.Bild().Kurve(fenster.KurvenNummer(k))->Stift_,
+                      f.stifte[static_cast<std::size_t>(k - 1)]);
     }
 }
 

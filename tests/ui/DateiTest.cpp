@@ -56,6 +56,7 @@ private slots:
     void OeffnenNurVorhandeneDateienUndWechseltVerzeichnis();
     void SpeichernHaengtEndungAnUndAbbrechenLeertDenNamen();
     void SpeichernUnterImRahmen();
+    void ZuLangerNameBleibtImDialog();
     void NeuImRahmenFragtBeiAenderung();
     void XmileImRahmenMitBericht();
 };
@@ -133,6 +134,38 @@ void DateiTest::SpeichernUnterImRahmen() {
     QVERIFY(p.meldung.Eintraege.empty());
     QCOMPARE(p.sitzung->Aktuell().Numerik.Endzeit, 100.0);
     QCOMPARE(p.rahmen->Editor()->windowTitle(), QStringLiteral("Modell-Editor - neues modell.dyn"));
+}
+
+void DateiTest::ZuLangerNameBleibtImDialog() {
+    Arbeitsverzeichnis zurueck;
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    AufzeichnendeMeldung meldung;
+    QtDateiauswahl auswahl(nullptr, &meldung);
+    // Mit der Endung 256 Byte; 128 "ä" sind ebenfalls 256; dann 255 Byte.
+    const QString zuLang(252, QLatin1Char('a'));
+    const QString umlaute(128, QChar(0xe4));
+    const QString passt(251, QLatin1Char('b'));
+    QStringList offenNach;
+    auswahl.VorDemZeigen = [&](QFileDialog& d) {
+        QTimer::singleShot(0, &d, [&] {
+            auto* zeile = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            for (const QString& name : {zuLang, umlaute, passt}) {
+                zeile->setText(name);
+                QMetaObject::invokeMethod(&d, "accept");
+                if (d.isVisible()) offenNach << name.left(1);
+            }
+        });
+    };
+    std::string name;
+    QVERIFY(auswahl.Waehle(Dateirichtung::Speichern, "Modell speichern",
+                           {"Modelle (*.dyn)", "*.dyn"}, {}, name));
+    QCOMPARE(offenNach, (QStringList{"a", QString(QChar(0xe4))}));
+    QCOMPARE(name, passt.toStdString() + ".dyn");
+    QCOMPARE(meldung.Eintraege.size(), std::size_t{2});
+    QCOMPARE(meldung.Eintraege[0].Text, std::string(QtDateiauswahl::ZuLang));
+    QCOMPARE(meldung.Eintraege[0].Titel, std::string("Modell speichern"));
+    QCOMPARE(meldung.Eintraege[0].Symbol, MeldungSymbol::Ausruf);
 }
 
 void DateiTest::NeuImRahmenFragtBeiAenderung() {

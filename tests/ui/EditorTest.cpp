@@ -142,20 +142,6 @@ void EditorTest::Modellkoordinaten() {
     QCOMPARE(QPoint(punkt.X, punkt.Y), modell);
 }
 
-namespace {
-// Linke obere Ecke der blauen Pixel (Zustände zeichnen blau), (-1, -1) ohne.
-QPoint ErstesBlau(const QImage& bild) {
-    QPoint ecke(-1, -1);
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (bild.pixelColor(x, y) == QColor(0, 0, 255)) {
-                if (ecke.x() < 0 || x < ecke.x()) ecke.setX(x);
-                if (ecke.y() < 0 || y < ecke.y()) ecke.setY(y);
-            }
-    return ecke;
-}
-} // namespace
-
 void EditorTest::ZeichnetMitDemRollstand() {
     Rahmenprobe p;
     QVERIFY(QTest::qWaitForWindowExposed(p.rahmen.get()));

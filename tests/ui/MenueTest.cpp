@@ -4,7 +4,10 @@
 #include "app/ui/Ressourcen.h"
 #include "editor/ui/ModellEditor.h"
 
+#include "platform/ui/Systemmenue.h"
+
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QtTest>
 
 // Menü 100, Tastenkürzel, Fensterliste und die Hilfetexte der Menüauswahl.
@@ -16,8 +19,10 @@ private slots:
     void Menue100();
     void NurDieTastenkuerzelDerTabelle();
     void StrgF4BeendetDasProgramm();
+    void StrgF4AuchAusEinemAusgabefenster();
     void Menuehilfe();
     void MenuehilfeBeiMaximiertemKind();
+    void MenuehilfeNurBeiOffenemMenue();
     void Fensterliste();
 };
 
@@ -103,6 +108,26 @@ void MenueTest::StrgF4BeendetDasProgramm() {
     QVERIFY(QFile::exists(QString::fromStdString(p.datei)));
 }
 
+void MenueTest::StrgF4AuchAusEinemAusgabefenster() {
+    Rahmenprobe p;
+    QVERIFY(QTest::qWaitForWindowActive(p.rahmen.get()));
+    QPointer<Aufzeichner> kind = NeuesKind(p);
+    kind->widget()->setFocus();
+    // Strg+W gibt es nicht; Strg+F4 gehört dem Rahmen, auch wenn ein
+    // Ausgabefenster den Fokus hat.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(kind);
+    QVERIFY(kind->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    QVERIFY(!p.rahmen->isVisible());
+    QVERIFY(QFile::exists(QString::fromStdString(p.datei)));
+    // Das Systemmenü schließt weiter über das Kindfenster selbst: der Editor lehnt ab.
+    Systemaktion(*p.rahmen->Editor(), systembefehl::Schliessen)->trigger();
+    QVERIFY(p.rahmen->Editor()->isVisibleTo(p.rahmen.get()));
+    Systemaktion(*kind, systembefehl::Schliessen)->trigger();
+    QTRY_VERIFY(!kind);
+}
+
 void MenueTest::Menuehilfe() {
     Rahmenprobe p;
     QVERIFY(QTest::qWaitForWindowActive(p.rahmen.get()));
@@ -173,6 +198,34 @@ void MenueTest::MenuehilfeBeiMaximiertemKind() {
         menue->hide();
     }
     LegeBildAb(*p.rahmen, QStringLiteral("rahmen_maximiert"));
+}
+
+void MenueTest::MenuehilfeNurBeiOffenemMenue() {
+    Rahmenprobe p;
+    QVERIFY(QTest::qWaitForWindowActive(p.rahmen.get()));
+    QMenuBar* leiste = p.rahmen->menuBar();
+    auto ueber = [leiste](int spalte) {
+        const QPoint mitte = leiste->actionGeometry(leiste->actions().at(spalte)).center();
+        QMouseEvent bewegung(QEvent::MouseMove, mitte, leiste->mapToGlobal(mitte), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(leiste, &bewegung);
+    };
+    // Die Maus fährt nur über die Leiste: kein Menü, kein Text.
+    ueber(2);
+    ueber(0);
+    QCOMPARE(Sichtbar(p), QStringLiteral(" "));
+    QCOMPARE(p.rahmen->Statuszeile()->Anzeigetext(), QString());
+
+    // Mit der Tastatur in der Leiste (Alt): die Spalte zeigt ihren Text,
+    // Escape verlässt die Leiste und lässt ein Leerzeichen.
+    QTest::keyClick(p.rahmen.get(), Qt::Key_Alt);
+    QTRY_COMPARE(Sichtbar(p),
+                 QStringLiteral("Befehle für Dateioperationen(Öffnen, Speichern, Drucken...)"));
+    QTest::keyClick(leiste, Qt::Key_Right);
+    QCOMPARE(Sichtbar(p), QStringLiteral("Zugriff auf Zwischenablage"));
+    QTest::keyClick(leiste, Qt::Key_Escape);
+    QTRY_VERIFY(!leiste->hasFocus());
+    QTRY_COMPARE(p.rahmen->Statuszeile()->Anzeigetext(), QStringLiteral(" "));
 }
 
 void MenueTest::Fensterliste() {

@@ -28,6 +28,7 @@ private slots:
     void Anordnung();
     void AnordnungOhneStatuszeile();
     void AlleSchliessenBehaeltDenEditor();
+    void Nebeneinander();
     void TastenDesRahmens();
     void SchliessenOhneAenderungFragtNicht();
     void SchliessenMitAenderung_data();
@@ -44,8 +45,8 @@ void RahmenTest::FensterTitelUndLage() {
     QVERIFY(QTest::qWaitForWindowExposed(p.rahmen.get()));
     QCOMPARE(p.rahmen->objectName(), QStringLiteral("KelvoraWindow"));
     QCOMPARE(p.rahmen->windowTitle(), QStringLiteral("Kelvora"));
-    QCOMPARE(p.rahmen->pos(), QPoint(5, 5));
-    QCOMPARE(p.rahmen->size(), QSize(630, 460));
+    // 630 × 460 ist das ganze Fenster samt Rahmen und Titelleiste.
+    QCOMPARE(p.rahmen->frameGeometry(), QRect(5, 5, 630, 460));
     ModellEditor* editor = p.rahmen->Editor();
     QVERIFY(editor != nullptr);
     QCOMPARE(editor->geometry(), QRect(5, 5, 550, 350));
@@ -159,6 +160,45 @@ void RahmenTest::AlleSchliessenBehaeltDenEditor() {
     QCOMPARE(rest.size(), 1);
     QCOMPARE(rest.front(), p.rahmen->Editor());
     QVERIFY(p.rahmen->Editor()->isVisible());
+}
+
+void RahmenTest::Nebeneinander() {
+    Rahmenprobe p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.rahmen.get()));
+    QMdiArea* bereich = p.rahmen->Arbeitsbereich();
+    const QSize flaeche = bereich->viewport()->size();
+    const int w = flaeche.width();
+    const int h = flaeche.height();
+    // Drei Fenster: drei Spalten über die ganze Höhe, das oberste (aktive) links.
+    Aufzeichner* erstes = NeuesKind(p);
+    Aufzeichner* zweites = NeuesKind(p);
+    p.rahmen->FuehreAus(befehl::Nebeneinander);
+    QCOMPARE(zweites->geometry(), QRect(0, 0, w / 3, h));
+    QCOMPARE(erstes->geometry().height(), h);
+    QCOMPARE(p.rahmen->Editor()->geometry().height(), h);
+    QCOMPARE(QSet<int>({erstes->x(), p.rahmen->Editor()->x()}), QSet<int>({w / 3, 2 * (w / 3)}));
+
+    // Fünf, eines davon maximiert: zwei Spalten, die rechte mit drei Fenstern.
+    NeuesKind(p);
+    Aufzeichner* fuenftes = NeuesKind(p);
+    fuenftes->showMaximized();
+    p.rahmen->FuehreAus(befehl::Nebeneinander);
+    QVERIFY(!fuenftes->isMaximized());
+    QCOMPARE(fuenftes->geometry(), QRect(0, 0, w / 2, h / 2));
+    QMap<int, int> jeSpalte;
+    for (QMdiSubWindow* f : bereich->subWindowList()) ++jeSpalte[f->x()];
+    QCOMPARE(jeSpalte, (QMap<int, int>{{0, 2}, {w / 2, 3}}));
+
+    // Ein Symbol steht am unteren Rand; die Kacheln lassen seine Reihe frei.
+    erstes->showMinimized();
+    p.rahmen->FuehreAus(befehl::Nebeneinander);
+    QCOMPARE(erstes->y() + erstes->height(), h);
+    for (QMdiSubWindow* f : bereich->subWindowList()) {
+        if (f == erstes) continue;
+        QVERIFY(f->y() + f->height() <= erstes->y());
+        QCOMPARE(f->width(), w / 2); // vier Fenster: zwei Spalten zu zwei
+    }
+    LegeBildAb(*p.rahmen, QStringLiteral("rahmen_nebeneinander"));
 }
 
 void RahmenTest::TastenDesRahmens() {

@@ -13,7 +13,9 @@
 #include "platform/ui/Befehlsziel.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -51,6 +53,18 @@ inline void LegeBildAb(QWidget& fenster, const QString& name) {
     QDir().mkpath(QString::fromLocal8Bit(ziel));
     fenster.grab().save(QString::fromLocal8Bit(ziel) + QLatin1Char('/') + name +
                         QStringLiteral(".png"));
+}
+
+// Linke obere Ecke der blauen Pixel (Zustände zeichnen blau), (-1, -1) ohne.
+inline QPoint ErstesBlau(const QImage& bild) {
+    QPoint ecke(-1, -1);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y) == QColor(0, 0, 255)) {
+                if (ecke.x() < 0 || x < ecke.x()) ecke.setX(x);
+                if (ecke.y() < 0 || y < ecke.y()) ecke.setY(y);
+            }
+    return ecke;
 }
 
 // Sobald ein modales Fenster (Dialog, Meldung) offen ist: tu(fenster).
