@@ -10,6 +10,10 @@
 namespace {
 // Anfang einer Gleichung, die nur Knoten für Knoten rechnet.
 constexpr std::size_t NurKnoten = std::numeric_limits<std::size_t>::max();
+// Größerer Maschinencode passt nicht mehr in den Cache und rechnet langsamer
+// als die Schritte (9200 Objekte: 1,1 MB Code, Euler 444 statt 235 ms für
+// 5000 Schritte; 920 Objekte: 112 KB, 1,6-mal schneller als die Schritte).
+constexpr std::size_t GroessterMaschinencode = 256 * 1024;
 } // namespace
 
 Schrittprogramm::Schrittprogramm() : entwurf_(std::make_unique<Entwurf>()) {}
@@ -61,6 +65,7 @@ void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
         gleichungen[i] = {AlsGleichung(*e.Baum).Wurzel.get(), e.Ziel, e.F, e.Start};
     }
     maschine_ = Maschinencode::Erzeuge(gleichungen, umlenkung_, ablage);
+    if (maschine_ && maschine_->Groesse() > GroessterMaschinencode) maschine_.reset();
 }
 
 std::size_t Schrittprogramm::Maschinenlauf(std::size_t ab, Uebersetzer& u,

@@ -134,7 +134,8 @@ public:
     void Nimm(const Ausdrucksbaum& baum, double* ziel);
     // Nach der letzten Gleichung: der Block bekommt seinen festen Platz. Mit
     // maschinencode rechnen RechneAlle (Ablage Wert) oder RechneRaten (Ablage
-    // Rate) in Maschinencode, wo es ihn gibt (Maschinencode.h).
+    // Rate) in Maschinencode, wo es ihn gibt (Maschinencode.h) und er klein
+    // genug für den Cache bleibt (sonst rechnen die Schritte schneller).
     void Schliesse(bool maschinencode = false);
     void Schliesse(bool maschinencode, Ablage ablage);
 

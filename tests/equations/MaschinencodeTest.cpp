@@ -2,10 +2,10 @@
 // Gleichung der anderen Tests auch als Lauf in Maschinencode gegen Berechne),
 // hinaus: Registerbedarf über 16 und Aufrufe tief im Ausdruck, Werte weit
 // auseinander im Speicher, Programme mit einem Fehler in der Mitte, die Raten
-// von Runge-Kutta, die Rechte seiner Seiten.
+// von Runge-Kutta, zu großer Code, die Rechte seiner Seiten.
 
-#include "Umgebung.h"
 #include "equations/Maschinencode.h"
+#include "Umgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -148,11 +148,11 @@ TEST_F(MaschinencodeTest, RatenWieDieSchritte) {
         double A, B, C, X, Faktor;
     };
     const Fall faelle[] = {
-        {2, 3, 4, 1, 0.5},                                  // alles glatt
-        {2, 3, 4, 4, 0.5},                                  // Division durch 0 in Gleichung 3
-        {1e20, 1e20, 4, 1, 1e5},                            // Produkt läuft in Gleichung 0 über
-        {1e-20, 1e-20, 1, 0, 1e-20},                        // kleine Produkte werden 0
-        {2, 3, 4, 1, std::numeric_limits<double>::max()},   // jedes Produkt läuft über
+        {2, 3, 4, 1, 0.5},                                // alles glatt
+        {2, 3, 4, 4, 0.5},                                // Division durch 0 in Gleichung 3
+        {1e20, 1e20, 4, 1, 1e5},                          // Produkt läuft in Gleichung 0 über
+        {1e-20, 1e-20, 1, 0, 1e-20},                      // kleine Produkte werden 0
+        {2, 3, 4, 1, std::numeric_limits<double>::max()}, // jedes Produkt läuft über
     };
     for (const Fall& f : faelle) {
         std::vector<std::uint64_t> ergebnis[2];
@@ -167,19 +167,41 @@ TEST_F(MaschinencodeTest, RatenWieDieSchritte) {
             // Die Raten gehen um versatz neben die Ziele; die Ziele bleiben, wie sie sind.
             std::vector<double> raten(texte.size(), -1.0);
             std::fill(lauf.ziele.begin(), lauf.ziele.end(), -1.0);
-            const std::ptrdiff_t versatz = reinterpret_cast<char*>(raten.data()) -
-                                           reinterpret_cast<char*>(lauf.ziele.data());
+            const std::ptrdiff_t versatz =
+                reinterpret_cast<char*>(raten.data()) - reinterpret_cast<char*>(lauf.ziele.data());
             std::vector<std::uint64_t>& e = ergebnis[maschinencode];
             for (std::size_t i = 0; i < texte.size(); ++i) {
                 i = p.RechneRaten(i, u, versatz, f.Faktor);
-                e.insert(e.end(), {i, static_cast<std::uint64_t>(u.RechenFehler),
-                                   u.Zufallszustand});
+                e.insert(e.end(),
+                         {i, static_cast<std::uint64_t>(u.RechenFehler), u.Zufallszustand});
             }
             for (std::size_t i = 0; i < texte.size(); ++i)
                 e.insert(e.end(), {std::bit_cast<std::uint64_t>(raten[i]),
                                    std::bit_cast<std::uint64_t>(lauf.ziele[i])});
         }
         EXPECT_EQ(ergebnis[1], ergebnis[0]) << "A=" << f.A << " Faktor=" << f.Faktor;
+    }
+}
+
+// Ein Programm, dessen Code nicht mehr in den Cache passt, rechnet mit den
+// Schritten (dieselben Bits); ein kleines mit Maschinencode.
+TEST_F(MaschinencodeTest, ZuGrosserCodeRechnetMitDenSchritten) {
+    for (std::size_t n : {std::size_t{50}, std::size_t{8000}}) {
+        const std::vector<std::string> texte(n, "A*B - C/(X + 1) + SIN(Y)*A");
+        std::vector<std::uint64_t> ergebnis[2];
+        for (bool maschinencode : {false, true}) {
+            Lauf lauf(texte);
+            Schrittprogramm p = lauf.Programm(maschinencode);
+            if (maschinencode) {
+                EXPECT_EQ(p.MitMaschinencode(), n == 50) << n;
+            }
+            const double werte[] = {1.5, -2, 3, 0.5, 0.25};
+            std::copy(werte, werte + 5, lauf.feld);
+            EXPECT_TRUE(p.RechneAlle(lauf.umg.u, [] {}));
+            for (double z : lauf.ziele)
+                ergebnis[maschinencode].push_back(std::bit_cast<std::uint64_t>(z));
+        }
+        EXPECT_EQ(ergebnis[1], ergebnis[0]) << n;
     }
 }
 
