@@ -6,6 +6,7 @@
 #include "cli/Zahlform.h"
 #include "model/ObjektListe.h"
 #include "simulation/Ausgaben.h"
+#include "simulation/Ausgabetakt.h"
 
 #include <ostream>
 #include <string>
@@ -20,7 +21,7 @@ std::vector<const SimuObjekt*> AlleSpalten(const ObjektListe& objekte);
 bool WaehleSpalten(const ObjektListe& objekte, const std::vector<std::string>& namen,
                    std::vector<const SimuObjekt*>& spalten, std::string& unbekannt);
 
-class CsvAusgabe : public Ausgaben {
+class CsvAusgabe : public Ausgaben, public Ausgabetakt {
 public:
     CsvAusgabe(std::ostream& aus, std::vector<const SimuObjekt*> spalten, Zahlform form)
         : Aus(aus), Spalten(std::move(spalten)), Form(form) {}

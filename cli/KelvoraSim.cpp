@@ -76,6 +76,7 @@ Laufergebnis Laufe(const SimOptionen& optionen, Modell& modell, Meldung& meldung
     Uebersetzer uebersetzer(meldung);
     uebersetzer.LerneFunktionen();
     if (optionen.Saat) uebersetzer.SetzeZufallssaat(*optionen.Saat);
+    uebersetzer.MitMaschinencode = !optionen.OhneMaschinencode;
     OhneWartecursor cursor;
     if (optionen.Tabelle) {
         std::vector<std::string> namen;

@@ -127,6 +127,14 @@ const Option Optionsliste[] = {
          o.Saat = saat;
          return true;
      }},
+    {"--ohne-maschinencode", nullptr,
+     "die Gleichungen mit dem Interpreter statt in\nMaschinencode rechnen (gleiche Ergebnisse;\n"
+     "für Vergleiche der Geschwindigkeit)",
+     true,
+     [](SimOptionen& o, const std::string&, std::string&) {
+         o.OhneMaschinencode = true;
+         return true;
+     }},
     {"--konvertiere", "ZIEL.dyn",
      "Modell lesen und im aktuellen Format nach\nZIEL.dyn schreiben, ohne Lauf; endet ZIEL\nauf .xmile, .stmx oder .xml, als XMILE",
      false,

@@ -23,6 +23,7 @@ struct SimOptionen {
     bool Gleichungen = false;                     // die Gleichungsliste statt eines Laufs
     bool Tabelle = false;                         // die Zeilen der Wertetabelle statt CSV
     std::optional<std::int16_t> Nachkommastellen; // der Wertetabelle
+    bool OhneMaschinencode = false;               // die Schritte rechnen (Vergleiche)
     bool Hilfe = false;
     bool Version = false;
 

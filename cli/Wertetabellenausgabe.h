@@ -4,10 +4,11 @@
 // geschrieben. Die Spalten stehen im Feld Spalte der Objekte.
 
 #include "simulation/Ausgaben.h"
+#include "simulation/Ausgabetakt.h"
 
 #include <ostream>
 
-class Wertetabellenausgabe : public Ausgaben {
+class Wertetabellenausgabe : public Ausgaben, public Ausgabetakt {
 public:
     Wertetabellenausgabe(std::ostream& aus, int nachkommastellen)
         : Aus(aus), Nachkommastellen(nachkommastellen) {}

@@ -86,6 +86,22 @@ function(kelvora_kernbibliothek ordner)
   kelvora_pruefe_qtfrei(${ziel})
 endfunction()
 
+# Maschinencode der Läufe: nur auf x86-64 und mit dem Kopf von Xbyak (nur Köpfe,
+# nichts zu binden); sonst rechnen die Schritte.
+function(kelvora_maschinencode ziel)
+  set(an 0)
+  if(KELVORA_MASCHINENCODE AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+    find_path(KELVORA_XBYAK xbyak/xbyak.h)
+    if(KELVORA_XBYAK)
+      set(an 1)
+      target_include_directories(${ziel} SYSTEM PRIVATE ${KELVORA_XBYAK})
+    else()
+      message(STATUS "Xbyak fehlt: Läufe ohne Maschinencode")
+    endif()
+  endif()
+  target_compile_definitions(${ziel} PRIVATE KELVORA_MASCHINENCODE=${an})
+endfunction()
+
 # Am Ende der Konfiguration: kein Ziel der Liste darf (auch mittelbar) Qt binden.
 function(kelvora_pruefe_qtfrei ziel)
   set_property(GLOBAL APPEND PROPERTY KELVORA_QTFREI ${ziel})

@@ -1,9 +1,9 @@
 # Rechnet ein Modell mit kelvora-sim (--exakt: Zahlen bitgenau) und vergleicht die CSV
 # Byte für Byte mit der Referenz.
 # Aufruf: cmake -DSIM=… -DMODELL=… -DMETHODE=… -DREFERENZ=… -DAUSGABE=…
-#   -P VergleicheLauf.cmake
+#   [-DZUSATZ=--ohne-maschinencode] -P VergleicheLauf.cmake
 execute_process(
-  COMMAND ${SIM} --exakt --saat 1 --methode ${METHODE} -o ${AUSGABE} ${MODELL}
+  COMMAND ${SIM} --exakt --saat 1 --methode ${METHODE} ${ZUSATZ} -o ${AUSGABE} ${MODELL}
   RESULT_VARIABLE status
   ERROR_VARIABLE fehler)
 if(NOT status EQUAL 0)

@@ -1,6 +1,8 @@
 #include "equations/Schrittprogramm.h"
 
+#include "equations/Arithmetik.h"
 #include "equations/Gleichungsbaum.h"
+#include "equations/Maschinencode.h"
 #include "equations/Schrittbau.h"
 
 #include <limits>
@@ -8,6 +10,10 @@
 namespace {
 // Anfang einer Gleichung, die nur Knoten für Knoten rechnet.
 constexpr std::size_t NurKnoten = std::numeric_limits<std::size_t>::max();
+// Größerer Maschinencode passt nicht mehr in den Cache und rechnet langsamer
+// als die Schritte (9200 Objekte: 1,1 MB Code, Euler 444 statt 235 ms für
+// 5000 Schritte; 920 Objekte: 112 KB, 1,6-mal schneller als die Schritte).
+constexpr std::size_t GroessterMaschinencode = 256 * 1024;
 } // namespace
 
 Schrittprogramm::Schrittprogramm() : entwurf_(std::make_unique<Entwurf>()) {}
@@ -30,7 +36,11 @@ void Schrittprogramm::Nimm(const Ausdrucksbaum& baum, double* ziel) {
     eintraege_.push_back(e);
 }
 
-void Schrittprogramm::Schliesse() {
+void Schrittprogramm::Schliesse(bool maschinencode) {
+    Schliesse(maschinencode, Ablage::Wert);
+}
+
+void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
     const bool nutzbar = entwurf_->ZeigerAusgerichtet();
     woerter_ = entwurf_->Fertig();
     for (std::size_t i = 0; i < eintraege_.size(); ++i) {
@@ -47,6 +57,50 @@ void Schrittprogramm::Schliesse() {
     entwurf_.reset();
     anfaenge_.clear();
     anfaenge_.shrink_to_fit();
+    raten_ = ablage == Ablage::Rate;
+    if (!maschinencode) return;
+    std::vector<Maschinencode::Gleichung> gleichungen(eintraege_.size());
+    for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+        const Eintrag& e = eintraege_[i];
+        gleichungen[i] = {AlsGleichung(*e.Baum).Wurzel.get(), e.Ziel, e.F, e.Start};
+    }
+    maschine_ = Maschinencode::Erzeuge(gleichungen, umlenkung_, ablage);
+    if (maschine_ && maschine_->Groesse() > GroessterMaschinencode) maschine_.reset();
+}
+
+std::size_t Schrittprogramm::Maschinenlauf(std::size_t ab, Uebersetzer& u,
+                                           std::uint32_t& zustand) const {
+    return maschine_->Rechne(ab, u, zustand);
+}
+
+std::size_t Schrittprogramm::RechneRaten(std::size_t ab, Uebersetzer& u, std::ptrdiff_t versatz,
+                                         double faktor) const {
+    const std::size_t n = eintraege_.size();
+    if (maschine_ && raten_) {
+        std::uint32_t zustand = 0;
+        const std::size_t i = maschine_->Rechne(ab, u, zustand, faktor, versatz);
+        if (i < n) {
+            u.RechenFehler = Laufzeitfehler::Keiner;
+            u.Zufallszustand = zustand;
+        }
+        return i;
+    }
+    for (std::size_t i = ab; i < n; ++i) {
+        const Eintrag& e = eintraege_[i];
+        const std::uint32_t zustand = u.Zufallszustand;
+        double x = e.F(e.Start, u);
+        if (u.RechenFehler == Laufzeitfehler::Keiner) {
+            x = x * faktor;
+            if (ImNormalbereich(x) || PruefeReell(x)) {
+                *reinterpret_cast<double*>(reinterpret_cast<char*>(e.Ziel) + versatz) = x;
+                continue;
+            }
+        }
+        u.RechenFehler = Laufzeitfehler::Keiner;
+        u.Zufallszustand = zustand;
+        return i;
+    }
+    return n;
 }
 
 double Schrittprogramm::Nachrechnen(const Eintrag& e, Uebersetzer& u, std::uint32_t zustand) {

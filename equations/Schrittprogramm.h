@@ -112,6 +112,8 @@ template <Form F> [[gnu::always_inline]] inline double Lies(const Wort* o, Ueber
 }
 
 class Entwurf;
+class Maschinencode;
+enum class Ablage : std::uint8_t;
 
 // Die Schritte einer oder vieler Gleichungen in einem Block, in der Reihenfolge
 // des Anhängens.
@@ -130,10 +132,16 @@ public:
     // Hängt die Schritte von baum an (einem Baum des Uebersetzers); sein Wert
     // geht beim Rechnen nach ziel (nullptr: nur zurückgeben).
     void Nimm(const Ausdrucksbaum& baum, double* ziel);
-    // Nach der letzten Gleichung: der Block bekommt seinen festen Platz.
-    void Schliesse();
+    // Nach der letzten Gleichung: der Block bekommt seinen festen Platz. Mit
+    // maschinencode rechnen RechneAlle (Ablage Wert) oder RechneRaten (Ablage
+    // Rate) in Maschinencode, wo es ihn gibt (Maschinencode.h) und er klein
+    // genug für den Cache bleibt (sonst rechnen die Schritte schneller).
+    void Schliesse(bool maschinencode = false);
+    void Schliesse(bool maschinencode, Ablage ablage);
 
     std::size_t Anzahl() const { return eintraege_.size(); }
+    const Maschinencode* Maschine() const { return maschine_.get(); }
+    bool MitMaschinencode() const { return maschine_ != nullptr; }
 
     // Gleichung i. Vor dem Aufruf ist RechenFehler 0. Nach einem Fehler des
     // schnellen Wegs ruft sie vorher() (der Aufrufer bringt die Werte, die die
@@ -152,6 +160,17 @@ public:
     // Alle Gleichungen der Reihe nach, jede in ihr Ziel. false nach dem ersten
     // Fehler: dessen Ziel hält den Ersatzwert, spätere sind nicht gerechnet.
     template <class Vorher> bool RechneAlle(Uebersetzer& u, Vorher&& vorher) const {
+        if (maschine_ && !raten_) {
+            for (std::size_t i = 0;; ++i) {
+                std::uint32_t zustand = 0;
+                i = Maschinenlauf(i, u, zustand);
+                if (i == eintraege_.size()) return true;
+                vorher();
+                const Eintrag& e = eintraege_[i];
+                *e.Ziel = Nachrechnen(e, u, zustand);
+                if (u.RechenFehler != Laufzeitfehler::Keiner) return false;
+            }
+        }
         // Zeiger statt Indizes: der Aufruf eines Schritts zwingt sonst, Anfang
         // und Ende der Liste je Gleichung neu zu lesen.
         const Eintrag* const ende = eintraege_.data() + eintraege_.size();
@@ -169,6 +188,14 @@ public:
         return true;
     }
 
+    // Die Raten von Runge-Kutta: für die Gleichungen ab "ab" Wert · faktor
+    // (geprüft wie eine Operation) an Ziel + versatz (Bytes), bis zur ersten,
+    // deren Wert oder Produkt nicht glatt geht. Liefert ihren Index (Anzahl():
+    // alle glatt); dann sind RechenFehler 0 und der Zufallszustand wie vor ihr,
+    // und der Aufrufer rechnet sie selbst.
+    std::size_t RechneRaten(std::size_t ab, Uebersetzer& u, std::ptrdiff_t versatz,
+                            double faktor) const;
+
 private:
     struct Eintrag {
         Ausfuehrung F = nullptr;
@@ -178,10 +205,13 @@ private:
     };
     [[gnu::cold, gnu::noinline]] static double Nachrechnen(const Eintrag& e, Uebersetzer& u,
                                                            std::uint32_t zustand);
+    std::size_t Maschinenlauf(std::size_t ab, Uebersetzer& u, std::uint32_t& zustand) const;
 
     Umlenkung umlenkung_;
     std::unique_ptr<Entwurf> entwurf_;  // bis Schliesse
     std::vector<std::size_t> anfaenge_; // bis Schliesse: Platz des ersten Schritts je Gleichung
     std::unique_ptr<Wort[]> woerter_;
     std::vector<Eintrag> eintraege_;
+    std::unique_ptr<Maschinencode> maschine_;
+    bool raten_ = false;
 };

@@ -129,6 +129,9 @@ public:
     std::uint32_t Zufallszustand = 0;
     // Auswertungen, die nach einem Fehler Knoten für Knoten nachgerechnet wurden.
     std::uint64_t Nachrechnungen = 0;
+    // Läufe rechnen in Maschinencode, wo es ihn gibt (Maschinencode.h); ohne
+    // dies die Schritte (zum Vergleich).
+    bool MitMaschinencode = true;
 
 private:
     char LiesZeichen();

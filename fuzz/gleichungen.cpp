@@ -1,13 +1,16 @@
 // Der Uebersetzer gegen beliebige Gleichungstexte. Byte 0 wählt Modellwerte,
 // Zeit und Tabelle, der Rest ist der Text (Windows-1252). Was übersetzt, wird
 // ausgewertet: mit Auswerten (verdichtete Schritte), wie ein Lauf (Schritte in
-// einem Programm, das die Modellwerte aus einem eigenen Feld liest) und Knoten
-// für Knoten mit Berechne: Wert (bitgenau), Code und Zufallszustand müssen
-// gleich sein. Kein Text darf einen internen Fehler auslösen.
+// einem Programm, das die Modellwerte aus einem eigenen Feld liest, und
+// dasselbe in Maschinencode, auch als Rate von Runge-Kutta) und Knoten für
+// Knoten mit Berechne: Wert (bitgenau), Code und Zufallszustand müssen gleich
+// sein. Kein Text darf einen internen Fehler auslösen.
 //
 // Mit KELVORA_SAAT=<ordner> schreibt der Start einige Gleichungen als Saat.
 
+#include "equations/Arithmetik.h"
 #include "equations/Gleichungsbaum.h"
+#include "equations/Maschinencode.h"
 #include "equations/Schrittprogramm.h"
 #include "equations/Uebersetzer.h"
 #include "fuzz/Fuzzhilfe.h"
@@ -144,14 +147,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Gleichungsbaum& g = AlsGleichung(*baum);
     // Wie im Lauf: die Blätter der Modellwerte lesen ein eigenes Feld.
     double feld[6] = {};
-    Schrittprogramm lauf([&feld](const double* wert) -> const double* {
+    const auto umlenken = [&feld](const double* wert) -> const double* {
         for (int i = 0; i < 6; ++i)
             if (wert == &welt.Werte[i]) return &feld[i];
         return wert;
-    });
+    };
+    Schrittprogramm lauf(umlenken);
     double ziel = 0.0;
     lauf.Nimm(*baum, &ziel);
     lauf.Schliesse();
+    Schrittprogramm maschine(umlenken);
+    double maschinenziel = 0.0;
+    maschine.Nimm(*baum, &maschinenziel);
+    maschine.Schliesse(true);
+    Pruefe(maschine.MitMaschinencode() == Maschinencode::Verfuegbar(), "Maschinencode erzeugt");
+    // Raten: Ziel + versatz; [0] bleibt, [1] bekommt die Rate.
+    double raten[2][2] = {};
+    Schrittprogramm ratenSchritte(umlenken);
+    ratenSchritte.Nimm(*baum, &raten[0][0]);
+    ratenSchritte.Schliesse(false, Ablage::Rate);
+    Schrittprogramm ratenMaschine(umlenken);
+    ratenMaschine.Nimm(*baum, &raten[1][0]);
+    ratenMaschine.Schliesse(true, Ablage::Rate);
     const double zeiten[][3] = {{0, 1, 0}, {5.5, 0.25, 1}, {-3, 0, -3}, {1992, 1, 1990}};
     for (const auto& z : zeiten) {
         u.SetzeVariable(u.ZeitEintrag, z[0]);
@@ -174,6 +191,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                "Lauf und Auswerten: gleicher Wert");
         Pruefe(code == u.RechenFehler && zustand == u.Zufallszustand,
                "Lauf und Auswerten: gleicher Code, gleiche Züge");
+
+        u.SetzeZufallssaat(saat);
+        u.RechenFehler = Laufzeitfehler::Keiner;
+        const std::uint64_t nachgerechnet = u.Nachrechnungen;
+        const bool maschineGlatt = maschine.RechneAlle(u, [] {});
+        Pruefe(maschineGlatt == ohneFehler, "Maschinencode: Fehler wie die Schritte");
+        Pruefe(std::bit_cast<std::uint64_t>(maschinenziel) == std::bit_cast<std::uint64_t>(ziel),
+               "Maschinencode und Schritte: gleicher Wert");
+        Pruefe(code == u.RechenFehler && zustand == u.Zufallszustand,
+               "Maschinencode und Schritte: gleicher Code, gleiche Züge");
+        Pruefe(u.Nachrechnungen - nachgerechnet == (ohneFehler ? 0u : 1u),
+               "Maschinencode: nachgerechnet nur nach einem Fehler");
+
+        // Die Rate mit einem Faktor, der auch überlaufen lässt oder klein macht.
+        const double faktor = (wahl & 0x20) ? 1e30 : (wahl & 0x10) ? 1e-30 : z[1];
+        std::uint32_t ratenzustand[2] = {};
+        std::size_t bis[2] = {};
+        int ratencode[2] = {};
+        for (int m = 0; m < 2; ++m) {
+            raten[m][0] = raten[m][1] = -1.0;
+            u.SetzeZufallssaat(saat);
+            u.RechenFehler = Laufzeitfehler::Keiner;
+            bis[m] =
+                (m == 0 ? ratenSchritte : ratenMaschine).RechneRaten(0, u, sizeof(double), faktor);
+            ratenzustand[m] = u.Zufallszustand;
+            ratencode[m] = static_cast<int>(u.RechenFehler);
+        }
+        Pruefe(bis[0] == bis[1] && ratenzustand[0] == ratenzustand[1] && ratencode[1] == 0,
+               "Raten: gleiches Ende, gleicher Zustand");
+        Pruefe(std::bit_cast<std::uint64_t>(raten[0][1]) ==
+                       std::bit_cast<std::uint64_t>(raten[1][1]) &&
+                   raten[1][0] == -1.0,
+               "Raten: gleiche Bits, Ziel unberührt");
+        double k = schnell * faktor;
+        const bool produktGlatt =
+            code == Laufzeitfehler::Keiner && (ImNormalbereich(k) || PruefeReell(k));
+        Pruefe(bis[0] == (produktGlatt ? 1u : 0u),
+               "Raten: glatt, wenn Wert und Produkt glatt sind");
+        if (produktGlatt)
+            Pruefe(std::bit_cast<std::uint64_t>(k) == std::bit_cast<std::uint64_t>(raten[0][1]),
+                   "Raten: Wert · Faktor");
+        else
+            Pruefe(ratenzustand[0] == saat, "Raten: Zustand wie vor der Gleichung");
 
         u.SetzeZufallssaat(saat);
         u.RechenFehler = Laufzeitfehler::Keiner;

@@ -1,6 +1,7 @@
 // Ein Lauf auf beliebigen Modelldateien: was der Leser annimmt, muss sich rechnen
 // lassen, ohne Absturz und ohne Zugriff neben die Listen; danach ist jeder Verlauf
-// leer, und ein zweiter Lauf nach einem begonnenen verhält sich wie der erste.
+// leer, ein zweiter Lauf nach einem begonnenen verhält sich wie der erste, und
+// ein Lauf mit den Schritten statt Maschinencode rechnet dieselben Bits.
 //
 // Mit KELVORA_SAAT=<ordner> schreibt der Start einige kleine Modelle als Saat.
 
@@ -10,6 +11,7 @@
 #include "simulation/Ausgaben.h"
 #include "simulation/Simulation.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,20 +32,26 @@ public:
     }
     void AusgabenAbschliessen(const Laufstand& l) override { Lies(l); }
     void AusgabenVerwerfen(const Laufstand& l) override { Lies(l); }
-    double Summe = 0;
+    // Zeit und Werte jedes Aufrufs, Bit für Bit.
+    std::string Bits;
 
 private:
     void Lies(const Laufstand& l) {
-        Summe += l.Zeit;
-        for (const auto& o : l.Objekte) Summe += o->Wert;
+        Halte(l.Zeit);
+        for (const auto& o : l.Objekte) Halte(o->Wert);
+    }
+    void Halte(double x) {
+        const auto b = std::bit_cast<std::uint64_t>(x);
+        Bits.append(reinterpret_cast<const char*>(&b), sizeof b);
     }
 };
 
-Laufergebnis Laufe(Modell& m, std::string& werte) {
+Laufergebnis Laufe(Modell& m, std::string& werte, bool maschinencode = true) {
     ZaehlendeMeldung meldung;
     Uebersetzer uebersetzer(meldung);
     uebersetzer.LerneFunktionen();
     uebersetzer.SetzeZufallssaat(1);
+    uebersetzer.MitMaschinencode = maschinencode;
     LesendeAusgaben ausgaben;
     OhneWartecursor cursor;
     const Laufergebnis e = Simuliere(m, uebersetzer, meldung, ausgaben, cursor);
@@ -54,8 +62,9 @@ Laufergebnis Laufe(Modell& m, std::string& werte) {
         Pruefe(o->Verlauf.empty(), "Verlauf nach dem Lauf leer");
         Pruefe(!o->VerzoegerungBenutzt, "Merker nach dem Lauf gelöscht");
     }
-    werte.clear();
+    werte = ausgaben.Bits;
     for (const auto& o : m.Objekte) werte += std::to_string(o->Wert) + ";";
+    werte += std::to_string(uebersetzer.Zufallszustand);
     return e;
 }
 
@@ -107,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::int32_t n = 0, u = 0;
     if (PruefeLaufNumerik(m.Numerik, n, u) == NumerikFehler::Keiner && n > 200)
         m.Numerik.Endzeit = m.Numerik.Startzeit + 200 * m.Numerik.Dt;
-    std::string erster, zweiter;
+    std::string erster, zweiter, schritte;
     const Laufergebnis a = Laufe(m, erster);
     const Laufergebnis b = Laufe(m, zweiter);
     // Ein abgebrochenes Sortieren darf der zweite Lauf fortsetzen; sonst ist die Liste
@@ -115,6 +124,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (a != Laufergebnis::NichtGestartet) {
         Pruefe(a == b, "zweiter Lauf endet wie der erste");
         Pruefe(erster == zweiter, "zweiter Lauf rechnet wie der erste");
+        const Laufergebnis c = Laufe(m, schritte, false);
+        Pruefe(c == b, "Lauf mit den Schritten endet wie in Maschinencode");
+        Pruefe(schritte == zweiter, "Lauf mit den Schritten rechnet wie in Maschinencode");
     }
     return 0;
 }

@@ -3,58 +3,33 @@
 #include "model/Reell.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 
-int SpeicherQuelle::Hole(std::uint8_t* ziel, std::size_t n) {
-    if (n > Bytes.size() - Lesestelle) {
-        Lesestelle = Bytes.size();
-        return StromReadError;
-    }
-    if (n > 0) std::memcpy(ziel, Bytes.data() + Lesestelle, n);
-    Lesestelle += n;
-    return StromOk;
-}
-
-// Wie ein fread von n Bytes: reicht die Datei nicht, entscheidet ferror über den Status.
-int DateiQuelle::Hole(std::uint8_t* ziel, std::size_t n) {
-    while (n > 0) {
-        if (Anfang == Ende) {
-            Anfang = 0;
-            Ende = std::fread(Vorrat.data(), 1, Vorrat.size(), Datei);
-            if (Ende == 0 && std::ferror(Datei)) {
-                Fehlernummer = errno;
-                return StromZugriffsfehler;
-            }
-            if (Ende == 0) return StromReadError;
+const std::uint8_t* Lesestrom::Nachladen(std::size_t n) {
+    while (Datei != nullptr && n > Bytes.size() - (Feldanfang - Basis)) {
+        // Was ab dem Feld schon da ist, kommt nach vorn; dahinter der nächste Block.
+        const std::size_t ab = static_cast<std::size_t>(Feldanfang - Basis);
+        const std::size_t rest = Bytes.size() - ab;
+        std::vector<std::uint8_t> neu;
+        if (Vorrat.size() < rest + n) neu.resize(std::max<std::size_t>(65536, rest + n));
+        std::vector<std::uint8_t>& ziel = neu.empty() ? Vorrat : neu;
+        if (rest > 0) std::memmove(ziel.data(), Bytes.data() + ab, rest);
+        if (!neu.empty()) Vorrat.swap(neu);
+        Basis = Feldanfang;
+        const std::size_t k = std::fread(Vorrat.data() + rest, 1, Vorrat.size() - rest, Datei);
+        Bytes = std::span<const std::uint8_t>(Vorrat.data(), rest + k);
+        if (k > 0) continue;
+        if (std::ferror(Datei)) {
+            Fehlernummer = errno;
+            AmEnde = StromZugriffsfehler;
         }
-        const std::size_t k = std::min(n, Ende - Anfang);
-        std::memcpy(ziel, Vorrat.data() + Anfang, k);
-        ziel += k;
-        n -= k;
-        Anfang += k;
+        Datei = nullptr;
     }
-    return StromOk;
-}
-
-void Lesestrom::Lies(std::uint8_t* ziel, std::size_t n) {
-    Feldanfang = Gelesen;
-    Gelesen += n;
-    if (Ok()) Fehler(Quelle.Hole(ziel, n));
-    if (!Ok() && n > 0) std::memset(ziel, 0, n);
-}
-
-std::int16_t Lesestrom::LiesInt16() {
-    std::array<std::uint8_t, 2> b{};
-    Lies(b.data(), b.size());
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8)));
-}
-
-std::uint8_t Lesestrom::LiesByte() {
-    std::uint8_t b = 0;
-    Lies(&b, 1);
-    return b;
+    const std::uint64_t stelle = Feldanfang - Basis;
+    if (n <= Bytes.size() - stelle) return Bytes.data() + stelle;
+    Fehler(AmEnde);
+    return nullptr;
 }
 
 double Lesestrom::LiesReal() {
@@ -64,19 +39,17 @@ double Lesestrom::LiesReal() {
 }
 
 std::string Lesestrom::LiesText(std::size_t feld) {
-    std::vector<std::uint8_t> b(feld);
-    Lies(b.data(), feld);
-    const auto nul = std::find(b.begin(), b.end(), std::uint8_t{0});
-    const std::size_t laenge =
-        nul == b.end() ? feld - 1 : static_cast<std::size_t>(nul - b.begin());
-    return std::string(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(laenge));
+    const std::uint8_t* q = Feld(feld);
+    if (q == nullptr) return {}; // das Feld als Nullen
+    const auto* nul = static_cast<const std::uint8_t*>(std::memchr(q, 0, feld));
+    const std::size_t laenge = nul == nullptr ? feld - 1 : static_cast<std::size_t>(nul - q);
+    return std::string(reinterpret_cast<const char*>(q), laenge);
 }
 
 void Lesestrom::Ueberspringe(std::size_t n) {
-    std::array<std::uint8_t, 64> b{};
     while (n > 0) {
-        const std::size_t k = std::min(n, b.size());
-        Lies(b.data(), k);
+        const std::size_t k = std::min<std::size_t>(n, 64);
+        Feld(k);
         n -= k;
     }
 }

@@ -8,48 +8,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Woher die Bytes kommen. Hole füllt genau n Bytes oder meldet, warum nicht:
-// StromReadError (Ende erreicht) oder StromZugriffsfehler (das System verweigert).
-class ByteQuelle {
-public:
-    virtual ~ByteQuelle() = default;
-    virtual int Hole(std::uint8_t* ziel, std::size_t n) = 0;
-};
-
-class SpeicherQuelle : public ByteQuelle {
-public:
-    explicit SpeicherQuelle(std::span<const std::uint8_t> bytes) : Bytes(bytes) {}
-    int Hole(std::uint8_t* ziel, std::size_t n) override;
-
-private:
-    std::span<const std::uint8_t> Bytes;
-    std::size_t Lesestelle = 0;
-};
-
-// Liest blockweise in einen Vorrat: die Datei besteht aus vielen kleinen Feldern.
-class DateiQuelle : public ByteQuelle {
-public:
-    explicit DateiQuelle(std::FILE* datei) : Datei(datei), Vorrat(16384) {}
-    int Hole(std::uint8_t* ziel, std::size_t n) override;
-    // errno des gescheiterten Lesens (StromZugriffsfehler), sonst 0.
-    int Systemfehler() const { return Fehlernummer; }
-
-private:
-    std::FILE* Datei;
-    int Fehlernummer = 0;
-    std::vector<std::uint8_t> Vorrat;
-    std::size_t Anfang = 0; // nächstes ungelesenes Byte im Vorrat
-    std::size_t Ende = 0;
-};
-
+// Liest aus Bytes im Speicher oder aus einer Datei, die er in Blöcken zu 64 KiB
+// in seinen Vorrat holt (eine Modelldatei besteht aus vielen kleinen Feldern;
+// so kostet ein Feld kaum mehr als sein Kopieren). Am Ende der Bytes scheitert
+// ein Feld mit StromReadError, an einem Lesefehler der Datei mit
+// StromZugriffsfehler.
 class Lesestrom {
 public:
-    explicit Lesestrom(ByteQuelle& quelle) : Quelle(quelle) {}
+    explicit Lesestrom(std::span<const std::uint8_t> bytes) : Bytes(bytes) {}
+    explicit Lesestrom(std::FILE* datei) : Datei(datei) {}
+    Lesestrom(const Lesestrom&) = delete;
+    Lesestrom& operator=(const Lesestrom&) = delete;
 
     int Status() const { return Zustand; }
     bool Ok() const { return Zustand == StromOk; }
@@ -62,18 +37,54 @@ public:
     }
     // Byte (ab 0), an dem das fehlerhafte Feld beginnt; -1 ohne Fehler.
     std::int64_t Fehlerstelle() const { return Stelle; }
+    // errno des gescheiterten Lesens der Datei, sonst 0.
+    int Systemfehler() const { return Fehlernummer; }
 
     // Ein Block: fehlt etwas, kommt der ganze Block als Nullen.
-    void Lies(std::uint8_t* ziel, std::size_t n);
-    std::int16_t LiesInt16();
-    std::uint8_t LiesByte();
+    void Lies(std::uint8_t* ziel, std::size_t n) {
+        const std::uint8_t* q = Feld(n);
+        if (q != nullptr) [[likely]] {
+            if (n > 0) std::memcpy(ziel, q, n);
+        } else if (n > 0) {
+            std::memset(ziel, 0, n);
+        }
+    }
+    std::int16_t LiesInt16() {
+        const std::uint8_t* q = Feld(2);
+        if (q == nullptr) return 0;
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(q[0] | (q[1] << 8)));
+    }
+    std::uint8_t LiesByte() {
+        const std::uint8_t* q = Feld(1);
+        return q == nullptr ? 0 : q[0];
+    }
     double LiesReal();
     // Bis zur ersten NUL; ohne NUL das ganze Feld, auf feld − 1 Zeichen gekürzt.
     std::string LiesText(std::size_t feld);
+    // Wie Lies in Blöcken zu 64 Bytes (ein Fehler gehört zu seinem Block).
     void Ueberspringe(std::size_t n);
 
 private:
-    ByteQuelle& Quelle;
+    // Die n Bytes des nächsten Felds; nullptr, wenn sie fehlen oder schon ein
+    // Fehler vorliegt. Die Lesestelle rückt in jedem Fall um n weiter.
+    const std::uint8_t* Feld(std::size_t n) {
+        Feldanfang = Gelesen;
+        Gelesen += n;
+        const std::uint64_t stelle = Feldanfang - Basis;
+        if (Ok() && n <= Bytes.size() - stelle) [[likely]]
+            return Bytes.data() + stelle;
+        return Ok() ? Nachladen(n) : nullptr;
+    }
+    // Holt den nächsten Block der Datei, bis das Feld ganz im Vorrat liegt, oder
+    // setzt den Fehler.
+    const std::uint8_t* Nachladen(std::size_t n);
+
+    std::span<const std::uint8_t> Bytes; // was gelesen werden kann, ab Byte Basis
+    std::uint64_t Basis = 0;
+    std::FILE* Datei = nullptr;
+    std::vector<std::uint8_t> Vorrat; // ein Block der Datei, vorn der Rest des vorigen
+    int AmEnde = StromReadError;
+    int Fehlernummer = 0;
     int Zustand = StromOk;
     std::uint64_t Gelesen = 0;
     std::uint64_t Feldanfang = 0;

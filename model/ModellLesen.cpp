@@ -191,8 +191,7 @@ void LiesNumerik(Lesestrom& s, NumerikParameter& n) {
     for (int i = 0; i < m && s.Ok(); ++i) n.ModellInfo.push_back(s.LiesText(256));
 }
 
-int LiesModellAus(ByteQuelle& quelle, Modell& ziel, Dateibericht& bericht) {
-    Lesestrom s(quelle);
+int LiesModellAus(Lesestrom& s, Modell& ziel, Dateibericht& bericht) {
     Modell neu;
     LiesObjektliste(s, neu.Objekte);
     LiesNumerik(s, neu.Numerik);
@@ -209,9 +208,9 @@ int LiesModellAus(ByteQuelle& quelle, Modell& ziel, Dateibericht& bericht) {
 } // namespace
 
 int LiesModellAusBytes(std::span<const std::uint8_t> bytes, Modell& ziel) {
-    SpeicherQuelle quelle(bytes);
+    Lesestrom s(bytes);
     Dateibericht bericht;
-    return LiesModellAus(quelle, ziel, bericht);
+    return LiesModellAus(s, ziel, bericht);
 }
 
 int LiesModell(const std::string& dateiname, Modell& ziel) {
@@ -226,9 +225,9 @@ int LiesModell(const std::string& dateiname, Modell& ziel, Dateibericht& bericht
         bericht.Systemfehler = errno;
         return StromInitError;
     }
-    DateiQuelle quelle(datei);
-    const int status = LiesModellAus(quelle, ziel, bericht);
-    bericht.Systemfehler = quelle.Systemfehler();
+    Lesestrom s(datei);
+    const int status = LiesModellAus(s, ziel, bericht);
+    bericht.Systemfehler = s.Systemfehler();
     std::fclose(datei);
     return status;
 }

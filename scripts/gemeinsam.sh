@@ -8,6 +8,7 @@ KELVORA_PAKETE=(
   qt6-translations-l10n python3 clang poppler-utils
   libpugixml-dev
   libmspack-dev
+  libxbyak-dev
 )
 
 # Installiert nur, was fehlt; ohne fehlende Pakete wird nichts aufgerufen.

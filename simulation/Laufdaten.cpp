@@ -1,8 +1,18 @@
 #include "simulation/Laufdaten.h"
 
+#include "equations/Maschinencode.h"
+
+#include <algorithm>
+#include <cstddef>
 #include <unordered_map>
 
-Laufdaten::Laufdaten(const ObjektListe& objekte) {
+std::ptrdiff_t Laufdaten::Versatz(double Zustandsfelder::*k) {
+    const Zustandsfelder f;
+    return reinterpret_cast<const char*>(&(f.*k)) -
+           reinterpret_cast<const char*>(&f.Hilfswert);
+}
+
+Laufdaten::Laufdaten(const ObjektListe& objekte, bool euler, bool maschinencode) {
     // Art und TypName stimmen überein (der Konstruktor setzt die Art).
     const auto sammle = [&](std::int16_t art) {
         std::size_t n = 0;
@@ -37,11 +47,11 @@ Laufdaten::Laufdaten(const ObjektListe& objekte) {
     };
     Rechnung = Schrittprogramm(umlenken);
     for (std::size_t i = 0; i < ErsterZustand(); ++i) Rechnung.Nimm(*Objekte[i]->Baum, &Werte[i]);
-    Rechnung.Schliesse();
+    Rechnung.Schliesse(maschinencode);
     Bilanzen = Schrittprogramm(umlenken);
     for (std::size_t i = 0; i < Zustaende.size(); ++i)
         Bilanzen.Nimm(*Zustaende[i]->Baum, &Felder[i].Hilfswert);
-    Bilanzen.Schliesse();
+    Bilanzen.Schliesse(maschinencode, euler ? Ablage::Wert : Ablage::Rate);
 
     for (const auto& o : objekte) {
         if (!o->VerzoegerungBenutzt) continue;
@@ -56,6 +66,14 @@ void Laufdaten::HaengeVerlaeufeAn() {
 
 void Laufdaten::SchreibeWerte() const {
     for (std::size_t i = 0; i < Objekte.size(); ++i) Objekte[i]->Wert = Werte[i];
+}
+
+void Laufdaten::SchreibeWerte(const std::vector<std::size_t>& plaetze) const {
+    for (std::size_t i : plaetze) Objekte[i]->Wert = Werte[i];
+}
+
+std::size_t Laufdaten::Platz(const SimuObjekt* o) const {
+    return static_cast<std::size_t>(std::find(Objekte.begin(), Objekte.end(), o) - Objekte.begin());
 }
 
 void Laufdaten::SchreibeAlles() const {

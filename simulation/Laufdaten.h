@@ -28,8 +28,10 @@ public:
     // Nach der Vorbereitung: Hilfsgrößen (Art 4), dann Flüsse (Art 6), dann
     // Zustände (Art 8), je in Listenreihenfolge und nur mit Baum (ohne Baum
     // wurde nichts vorbereitet; so ein Objekt wird nie gerechnet). Übernimmt
-    // die Felder der Objekte. Gilt, solange Objekte und Bäume bestehen.
-    explicit Laufdaten(const ObjektListe& objekte);
+    // die Felder der Objekte. Gilt, solange Objekte und Bäume bestehen. Mit
+    // maschinencode rechnen die Programme in Maschinencode, wo es ihn gibt; die
+    // Bilanzen dann als Raten, wenn nicht euler.
+    explicit Laufdaten(const ObjektListe& objekte, bool euler = true, bool maschinencode = false);
     Laufdaten(const Laufdaten&) = delete;
     Laufdaten& operator=(const Laufdaten&) = delete;
 
@@ -44,8 +46,10 @@ public:
     std::vector<Zustandsfelder> Felder;
     // Hilfsgrößen, dann Flüsse: Ziel ist ihr Wert.
     Schrittprogramm Rechnung;
-    // Je Zustand die Bilanzgleichung: Ziel ist sein Hilfswert.
+    // Je Zustand die Bilanzgleichung: Ziel ist sein Hilfswert, die Raten von
+    // Runge-Kutta gehen um Versatz(K) daneben.
     Schrittprogramm Bilanzen;
+    static std::ptrdiff_t Versatz(double Zustandsfelder::*k);
 
     std::size_t ErsterZustand() const { return Hilfsgroessen + Fluesse; }
     double& ZustandWert(std::size_t i) { return Werte[ErsterZustand() + i]; }
@@ -54,6 +58,10 @@ public:
     void HaengeVerlaeufeAn();
     // Wert jedes Objekts aus dem Feld (vor einer Ausgabe).
     void SchreibeWerte() const;
+    // Nur die Werte der Objekte an diesen Plätzen.
+    void SchreibeWerte(const std::vector<std::size_t>& plaetze) const;
+    // Platz eines Objekts im Wertefeld; Objekte.size(), wenn es keinen hat.
+    std::size_t Platz(const SimuObjekt* o) const;
     // Alle Arbeitsfelder (vor Meldungen, nach Fehlern, am Ende).
     void SchreibeAlles() const;
 

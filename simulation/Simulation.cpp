@@ -2,8 +2,10 @@
 
 #include "equations/Arithmetik.h"
 #include "model/Reell.h"
+#include "simulation/Ausgabetakt.h"
 #include "simulation/Vorbereitung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -35,7 +37,10 @@ private:
     // Ein Zwischenstand: Zustand := Altwert + K (halb: K / 2), dann Werte und Flüsse.
     bool Zwischenstand(double Zustandsfelder::*k, bool halb);
     // K := Änderungsrate · Dt für jeden Zustand.
-    bool Raten(double Zustandsfelder::*k);
+    template <class Vorher> bool Raten(double Zustandsfelder::*k, Vorher&& vorher);
+    bool Raten(double Zustandsfelder::*k) {
+        return Raten(k, [](std::size_t, std::size_t) {});
+    }
     bool Rate(std::size_t i, double& k);
     // Geschützte Arithmetik wie die Operatoren des Auswerters; der seltene Überlauf
     // wird außerhalb der Schleifen gemeldet.
@@ -60,6 +65,9 @@ private:
     Laufstand Stand;
     std::unique_ptr<Laufdaten> D;
     Laufzeitfehler Code = Laufzeitfehler::Keiner;
+    // Liest die Ausgabe nur in gespeicherten Schritten alles: was sie sonst liest.
+    const Ausgabetakt* Takt = nullptr;
+    std::vector<std::size_t> ImmerGelesen;
 };
 
 Laufergebnis Lauf::Fuehre() {
@@ -89,7 +97,12 @@ Laufergebnis Lauf::Fuehre() {
             return Laufergebnis::Abgebrochen;
         }
         Aus.AusgabenBeschriften(Stand);
-        D = std::make_unique<Laufdaten>(M.Objekte);
+        D = std::make_unique<Laufdaten>(M.Objekte, nu.Euler, Ue.MitMaschinencode);
+        Takt = dynamic_cast<const Ausgabetakt*>(&Aus);
+        if (Takt)
+            for (const SimuObjekt* o : Takt->ImmerGelesen())
+                if (const std::size_t p = D->Platz(o); p < D->Objekte.size())
+                    ImmerGelesen.push_back(p);
         const std::int64_t schritte = std::int64_t{Stand.N} + 1;
         for (std::int64_t j = 1; j <= schritte; ++j) {
             if (!Schritt(static_cast<std::int32_t>(j - 1))) {
@@ -120,7 +133,10 @@ bool Lauf::Schritt(std::int32_t k) {
     if (!(M.Numerik.Euler ? EulerCauchy() : RungeKutta())) return false;
     // Eintrag k des Verlaufs ist der Wert von Schritt k.
     D->HaengeVerlaeufeAn();
-    D->SchreibeWerte();
+    if (Takt == nullptr || k % Stand.U == 0)
+        D->SchreibeWerte();
+    else
+        D->SchreibeWerte(ImmerGelesen);
     Aus.SchrittAusgeben(Stand, k);
     const std::size_t z0 = D->ErsterZustand();
     for (std::size_t i = 0; i < D->Zustaende.size(); ++i) {
@@ -161,9 +177,18 @@ bool Lauf::Rate(std::size_t i, double& k) {
     return Sicher(k);
 }
 
-bool Lauf::Raten(double Zustandsfelder::*k) {
-    for (std::size_t i = 0; i < D->Zustaende.size(); ++i)
-        if (!Rate(i, D->Felder[i].*k)) return false;
+// Die Raten gehen in einem Zug, bis eine nicht glatt geht; die rechnet Rate
+// (mit Meldung), dann geht es hinter ihr weiter. vorher(i, bis): vor den Raten i … bis.
+template <class Vorher> bool Lauf::Raten(double Zustandsfelder::*k, Vorher&& vorher) {
+    const std::size_t n = D->Zustaende.size();
+    const std::ptrdiff_t versatz = Laufdaten::Versatz(k);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t bis = D->Bilanzen.RechneRaten(i, Ue, versatz, M.Numerik.Dt);
+        vorher(i, std::min(bis + 1, n));
+        if (bis == n) return true;
+        if (!Rate(bis, D->Felder[bis].*k)) return false;
+        i = bis;
+    }
     return true;
 }
 
@@ -195,10 +220,12 @@ bool Lauf::RungeKutta() {
     std::vector<double>& alt = D->Altwerte;
     const std::size_t z0 = D->ErsterZustand();
     for (std::size_t i = 0; i < z0; ++i) alt[i] = werte[i];
-    for (std::size_t i = 0; i < D->Zustaende.size(); ++i) {
-        alt[z0 + i] = werte[z0 + i];
-        if (!Rate(i, D->Felder[i].K1)) return false;
-    }
+    // Der Altwert eines Zustands wird vor seiner Rate K1 gesetzt (nach einem
+    // Fehler bleiben spätere unberührt).
+    const auto altwerte = [&](std::size_t von, std::size_t bis) {
+        for (std::size_t i = von; i < bis; ++i) alt[z0 + i] = werte[z0 + i];
+    };
+    if (!Raten(&Zustandsfelder::K1, altwerte)) return false;
     if (!Zwischenstand(&Zustandsfelder::K1, true) || !Raten(&Zustandsfelder::K2)) return false;
     if (!Zwischenstand(&Zustandsfelder::K2, true) || !Raten(&Zustandsfelder::K3)) return false;
     if (!Zwischenstand(&Zustandsfelder::K3, false) || !Raten(&Zustandsfelder::K4)) return false;

@@ -1,9 +1,11 @@
 #pragma once
 // Ein Uebersetzer mit den eingebauten Namen und den Modellgrößen A, B, C, X, Y.
 // Rechne() übersetzt und wertet aus und prüft dabei, dass die Knoten-für-
-// Knoten-Rechnung (Berechne) dasselbe liefert: Wert, Code und Zufallszustand.
+// Knoten-Rechnung (Berechne) und der Maschinencode eines Laufs dasselbe
+// liefern: Wert, Code und Zufallszustand.
 
 #include "equations/Gleichungsbaum.h"
+#include "equations/Maschinencode.h"
 #include "equations/Uebersetzer.h"
 #include "platform/Meldung.h"
 #include "platform/Zeichensatz.h"
@@ -62,8 +64,29 @@ public:
             << "Berechne " << referenz << " gegen Auswerten " << e.Wert;
         EXPECT_EQ(static_cast<int>(u.RechenFehler), e.Code);
         EXPECT_EQ(u.Zufallszustand, nachher);
+        if (Maschinencode::Verfuegbar()) ImMaschinencode(baum, vorher, e, nachher);
         u.RechenFehler = static_cast<Laufzeitfehler>(e.Code);
         return e;
+    }
+
+    // Der Baum als Lauf in Maschinencode; nachgerechnet wird nur nach einem Fehler.
+    void ImMaschinencode(const Ausdrucksbaum& baum, std::uint32_t vorher, const Ergebnis& e,
+                         std::uint32_t nachher) {
+        Schrittprogramm lauf;
+        double ziel = -7.0;
+        lauf.Nimm(baum, &ziel);
+        lauf.Schliesse(true);
+        ASSERT_TRUE(lauf.MitMaschinencode());
+        u.Zufallszustand = vorher;
+        u.RechenFehler = Laufzeitfehler::Keiner;
+        const std::uint64_t nachgerechnet = u.Nachrechnungen;
+        const bool glatt = lauf.RechneAlle(u, [] {});
+        EXPECT_EQ(glatt, e.Code == 0);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(ziel), std::bit_cast<std::uint64_t>(e.Wert))
+            << "Maschinencode " << ziel << " gegen Auswerten " << e.Wert;
+        EXPECT_EQ(static_cast<int>(u.RechenFehler), e.Code);
+        EXPECT_EQ(u.Zufallszustand, nachher);
+        EXPECT_EQ(u.Nachrechnungen - nachgerechnet, e.Code != 0 ? 1u : 0u);
     }
 
     Ergebnis Rechne(const std::string& utf8, const PunktListe* tabelle = nullptr) {

@@ -224,11 +224,13 @@ TEST_F(Modelldatei, LadenSpeichernLadenSpeichernGibtDieselbenBytes) {
     EXPECT_EQ(erste, original);
 }
 
-// Eine Datei über mehrere Blöcke des Lesevorrats: gelesen wie aus dem Speicher,
-// abgeschnitten an und um die Blockgrenzen ein ReadError.
+// Eine Datei über mehrere Blöcke des Lesevorrats (64 KiB; ein Feld über die
+// Grenze beginnt den nächsten Block): gelesen wie aus dem Speicher,
+// abgeschnitten an und um die Blockgrenzen ein ReadError an dem Feld, das über
+// das Ende reicht.
 TEST_F(Modelldatei, GrosseDateiUeberMehrereLesebloecke) {
     ObjektListe liste;
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 700; ++i) {
         auto* z = liste.Einfuegen(std::make_unique<ZustandObjekt>(
             40 + i % 10 * 60, 40 + i / 10 * 60, "Z" + std::to_string(i)));
         z->Gleichung = std::to_string(i) + "+1";
@@ -236,19 +238,23 @@ TEST_F(Modelldatei, GrosseDateiUeberMehrereLesebloecke) {
     }
     const NumerikParameter numerik(0, 10, 0.5, 1, true);
     const Bytes voll = ModellBytes(liste, numerik);
-    ASSERT_GT(voll.size(), 3u * 16384);
+    ASSERT_GT(voll.size(), 4u * 65536);
     const fs::path datei = Ordner / "gross.dyn";
     SchreibeDatei(datei, voll);
     Modell m;
     ASSERT_EQ(LiesModell(datei.string(), m), StromOk);
     EXPECT_EQ(ModellBytes(m.Objekte, m.Numerik), voll);
 
-    for (std::size_t n : {std::size_t{16383}, std::size_t{16384}, std::size_t{16385},
-                          std::size_t{32768}, voll.size() - 1}) {
+    for (std::size_t n : {std::size_t{65535}, std::size_t{65536}, std::size_t{65537},
+                          std::size_t{131072}, std::size_t{262145}, voll.size() - 1}) {
         const Bytes teil(voll.begin(), voll.begin() + static_cast<std::ptrdiff_t>(n));
         SchreibeDatei(datei, teil);
         Modell k;
-        EXPECT_EQ(LiesModell(datei.string(), k), StromReadError) << "Länge " << n;
+        Dateibericht bericht;
+        EXPECT_EQ(LiesModell(datei.string(), k, bericht), StromReadError) << "Länge " << n;
+        EXPECT_LE(bericht.Fehlerstelle, static_cast<std::int64_t>(n)) << "Länge " << n;
+        EXPECT_GT(bericht.Fehlerstelle, static_cast<std::int64_t>(n) - 256) << "Länge " << n;
+        EXPECT_EQ(bericht.Systemfehler, 0);
     }
 }
 

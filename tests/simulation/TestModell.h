@@ -10,6 +10,7 @@
 #include "simulation/Ausgaben.h"
 #include "simulation/Simulation.h"
 
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
@@ -120,9 +121,13 @@ public:
     int Wiederhergestellt = 0;
 };
 
-// Ein Modell mit allem, was ein Lauf braucht.
+// Ein Modell mit allem, was ein Lauf braucht. Mit KELVORA_OHNE_MASCHINENCODE in
+// der Umgebung rechnen die Läufe mit den Schritten (ctest prüft beide Wege).
 struct Laufumgebung {
-    Laufumgebung() { Ue.LerneFunktionen(); }
+    Laufumgebung() {
+        Ue.LerneFunktionen();
+        Ue.MitMaschinencode = std::getenv("KELVORA_OHNE_MASCHINENCODE") == nullptr;
+    }
 
     Laufergebnis Lauf() { return Simuliere(M, Ue, Melder, Aus, Cursor); }
 

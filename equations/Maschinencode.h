@@ -1,0 +1,89 @@
+#pragma once
+// Die Gleichungen eines Schrittprogramms als x86-64-Maschinencode, beim Start
+// eines Laufs erzeugt. Er rechnet dieselben Operationen in derselben
+// Reihenfolge wie Berechne und die Schritte (skalar in SSE2, mit derselben
+// Bereichsprüfung nach jeder Operation: kleine Beträge und −0 werden 0), also
+// dieselben Bits. Bei jedem Fehler hört er vor dem Schreiben auf und nennt die
+// Gleichung; der Aufrufer rechnet sie auf dem genauen Weg nach (Fehlercodes,
+// ihr Vorrang und die Züge von NOISE kommen so von dort). Eingebaute Routinen
+// ruft er wie Berechne auf, die einfachen rechnet er selbst; eine Gleichung,
+// die er nicht kann, ruft ihren Schritt.
+//
+// Der Code liegt in eigenen Seiten, die nie zugleich beschreibbar und
+// ausführbar sind. Ohne x86-64, ohne die Bau-Option oder ohne Speicher gibt es
+// keinen Maschinencode; dann rechnen die Schritte.
+
+#include "equations/AusfuehrbarerSpeicher.h"
+#include "equations/Schrittprogramm.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+struct Knoten;
+
+// Was eine Gleichung beim Rechnen ablegt: ihren Wert im Ziel (Wert) oder, für
+// die Raten von Runge-Kutta, Wert · Faktor (geprüft) im Ziel um einen Versatz
+// in Bytes verschoben (Rate).
+enum class Ablage : std::uint8_t { Wert, Rate };
+
+class Maschinencode {
+public:
+    struct Gleichung {
+        const Knoten* Wurzel = nullptr; // nullptr: nur über den Schritt
+        double* Ziel = nullptr;
+        Ausfuehrung F = nullptr; // der Schritt der Gleichung (für das, was der Code nicht kann)
+        const Wort* Start = nullptr;
+    };
+
+    // nullptr, wo es keinen Maschinencode gibt. Blätter der Modellwerte lesen
+    // dort, wohin umlenken zeigt (leer: am Knoten).
+    static std::unique_ptr<Maschinencode> Erzeuge(std::span<const Gleichung> gleichungen,
+                                                  const Schrittprogramm::Umlenkung& umlenken,
+                                                  Ablage ablage);
+    // Ob diese Maschine Maschinencode erzeugen kann.
+    static bool Verfuegbar();
+
+    ~Maschinencode();
+    Maschinencode(const Maschinencode&) = delete;
+    Maschinencode& operator=(const Maschinencode&) = delete;
+
+    // Rechnet die Gleichungen ab "ab" der Reihe nach. Liefert ihre Zahl, wenn
+    // alle glatt gingen, sonst den Index der ersten, die es nicht tat: ihr Ziel
+    // ist nicht geschrieben, zustand ist der Zufallszustand vor ihr, RechenFehler
+    // kann gesetzt sein. faktor und versatz gelten bei Ablage::Rate.
+    std::size_t Rechne(std::size_t ab, Uebersetzer& u, std::uint32_t& zustand, double faktor = 0.0,
+                       std::ptrdiff_t versatz = 0) const;
+
+    Ablage Art() const { return ablage_; }
+    // Der Code und seine Bytes (Messung, Prüfung der Seitenrechte).
+    const void* Code() const { return code_; }
+    std::size_t Groesse() const { return groesse_; }
+
+private:
+    Maschinencode() = default;
+    std::size_t GleichungBei(std::uintptr_t adresse) const;
+
+    std::unique_ptr<AusfuehrbarerSpeicher> speicher_;
+    const std::uint8_t* code_ = nullptr;
+    const std::uint8_t* eintritt_ = nullptr;
+    std::size_t groesse_ = 0;
+    std::size_t kaltBeginn_ = 0;
+    std::vector<std::uint32_t> anfaenge_; // je Gleichung: Beginn ihres Codes
+    std::vector<std::uint32_t> kalt_;     // je Gleichung: Beginn ihrer seltenen Wege
+    std::vector<bool> ruft_; // ruft etwas, das ziehen kann: der Zustand vor ihr ist gesichert
+    Ablage ablage_ = Ablage::Wert;
+
+    friend class Codeerzeuger;
+};
+
+// Was der Code während eines Aufrufs liest und schreibt (feste Anordnung).
+struct Maschinenstand {
+    Laufzeitfehler* Fehler = nullptr;
+    std::uint32_t* Zustand = nullptr;
+    double Faktor = 0.0;
+    std::ptrdiff_t Versatz = 0;
+    std::uint32_t Anfang = 0; // Zufallszustand vor der letzten Gleichung mit Aufrufen
+};
