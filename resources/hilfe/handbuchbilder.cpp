@@ -204,6 +204,25 @@ int main(int argc, char** argv) {
         Speichere(fenster->grab(), name);
     }
 
+    {
+        // Die Nachfrage fällt mit dem Preis: eine gezeichnete Kurve.
+        ObjektListe objekte;
+        auto* preis = objekte.Einfuegen(std::make_unique<WertObjekt>(50, 50, "Preis"));
+        auto* nachfrage = objekte.Einfuegen(std::make_unique<WertObjekt>(150, 50, "Nachfrage"));
+        objekte.Einfuegen(std::make_unique<WirkPfeilObjekt>(preis, nachfrage));
+        nachfrage->XMax = 20.0;
+        nachfrage->YMax = 100.0;
+        nachfrage->Tabellenart = 1;
+        nachfrage->Tabelle = std::make_unique<PunktListe>();
+        const double y[] = {100, 96, 88, 75, 58, 42, 30, 22, 17, 14, 12};
+        for (int i = 0; i < 11; ++i) nachfrage->Tabelle->Anhaengen({2.0 * i, y[i]});
+        Tabelleneditor dialog(*nachfrage, objekte, sitzung.Sprache(), meldung, &rahmen);
+        dialog.show();
+        Warte();
+        Speichere(dialog.grab(), "tabelleneditor.png");
+        dialog.reject();
+    }
+
     // Aus dem Ordner der Beispiele geladen, damit der Titel nur den Dateinamen zeigt.
     const QString beispiel = QStringLiteral("raeuber_beute.dyn");
     QDir::setCurrent(quellen + QStringLiteral("/examples"));
