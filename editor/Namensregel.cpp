@@ -1,31 +1,13 @@
 #include "editor/Namensregel.h"
 
+#include "equations/Namenszeichen.h"
 #include "model/Objekte.h"
 #include "model/Verweisliste.h"
 
 #include <string>
 
-namespace {
-
-bool Buchstabe(unsigned char c) {
-    // Windows-1252: Ä Ö Ü ä ö ü ß
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 0xC4 || c == 0xD6 ||
-           c == 0xDC || c == 0xE4 || c == 0xF6 || c == 0xFC || c == 0xDF;
-}
-
-bool Ziffer(unsigned char c) {
-    return c >= '0' && c <= '9';
-}
-
-} // namespace
-
 bool NameGueltig(std::string_view name) {
-    if (name.empty() || !Buchstabe(static_cast<unsigned char>(name.front()))) return false;
-    for (const char z : name) {
-        const auto c = static_cast<unsigned char>(z);
-        if (!Buchstabe(c) && !Ziffer(c) && c != '_') return false;
-    }
-    return true;
+    return IstNamensform(name);
 }
 
 bool UmbenenneInGleichung(SimuObjekt& ziel, std::string_view alt, std::string_view neu) {

@@ -1,5 +1,6 @@
 #include "exchange/KelvoraSyntax.h"
 
+#include "equations/Namenszeichen.h"
 #include "equations/Uebersetzer.h"
 
 #include <array>
@@ -7,8 +8,8 @@
 namespace {
 
 constexpr std::array<std::string_view, 18> Stellen1 = {
-    "SIN", "COS",  "TAN",     "ARCTAN", "SINH",   "COSH", "TANH",  "LN",     "EXP",
-    "SQR", "QUADRAT", "SQRT", "WURZEL", "ABS",    "SIGN", "NOISE", "ZUFALL", "INT"};
+    "SIN", "COS",     "TAN",  "ARCTAN", "SINH", "COSH", "TANH",  "LN",     "EXP",
+    "SQR", "QUADRAT", "SQRT", "WURZEL", "ABS",  "SIGN", "NOISE", "ZUFALL", "INT"};
 constexpr std::array<std::string_view, 6> Stellen2 = {"MAX", "MIN", "RAMP", "RAMPE", "MOD", "DIV"};
 constexpr std::array<std::string_view, 4> Stellen3 = {"PULSE", "IMPULS", "SWITCH", "FIFZE"};
 constexpr std::array<std::string_view, 2> Stellen4 = {"CLIP", "FIFGE"};
@@ -38,8 +39,12 @@ void Mindestens(const Ausdruck& a, int rang, std::string& aus) {
 
 void Schreibe(const Ausdruck& a, std::string& aus) {
     switch (a.Typ) {
-    case Ausdruck::Art::Zahl: aus += a.Text; return;
-    case Ausdruck::Art::Name: aus += a.Text; return;
+    case Ausdruck::Art::Zahl:
+        aus += a.Text;
+        return;
+    case Ausdruck::Art::Name:
+        aus += a.Text;
+        return;
     case Ausdruck::Art::Unaer:
         aus += '-';
         Mindestens(a.Kinder[0], 4, aus);
@@ -117,11 +122,8 @@ private:
         if (Fehler.empty()) Fehler = g;
         S = Sym::Fehl;
     }
-    static bool Buchstabe(unsigned char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == 0xC4 ||
-               c == 0xD6 || c == 0xDC || c == 0xE4 || c == 0xF6 || c == 0xFC || c == 0xDF;
-    }
-    static bool Ziffer(unsigned char c) { return c >= '0' && c <= '9'; }
+    static bool Buchstabe(unsigned char c) { return IstNamensbuchstabe(c) || c == '_'; }
+    static bool Ziffer(unsigned char c) { return IstZiffer(c); }
 
     void Naechstes() {
         if (!Fehler.empty()) return;
@@ -156,9 +158,15 @@ private:
         }
         ++P;
         switch (c) {
-        case '(': S = Sym::Auf; return;
-        case ')': S = Sym::Zu; return;
-        case ';': S = Sym::Semi; return;
+        case '(':
+            S = Sym::Auf;
+            return;
+        case ')':
+            S = Sym::Zu;
+            return;
+        case ';':
+            S = Sym::Semi;
+            return;
         case '+':
         case '-':
         case '*':
@@ -180,7 +188,8 @@ private:
             S = Sym::Rel;
             return;
         }
-        default: break;
+        default:
+            break;
         }
         Setze("Unerlaubtes Zeichen im Text!");
     }
@@ -259,8 +268,10 @@ private:
             Naechstes();
             return a;
         }
-        case Sym::Name: return NameOderAufruf();
-        default: break;
+        case Sym::Name:
+            return NameOderAufruf();
+        default:
+            break;
         }
         Setze("Arithmetischer Ausdruck erwartet!");
         return {};

@@ -1,18 +1,11 @@
 #include "exchange/Namen.h"
 
+#include "equations/Namenszeichen.h"
 #include "equations/Uebersetzer.h"
 #include "exchange/KelvoraSyntax.h"
 #include "platform/Zeichensatz.h"
 
 namespace {
-
-bool Buchstabe(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 0xC4 || c == 0xD6 ||
-           c == 0xDC || c == 0xE4 || c == 0xF6 || c == 0xFC || c == 0xDF;
-}
-bool Ziffer(unsigned char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Latin-1-Buchstaben mit Akzent auf ihren Grundbuchstaben (0 für keinen).
 char Grundbuchstabe(unsigned char c) {
@@ -43,7 +36,7 @@ std::string KelvoraNamensform(std::string_view utf8) {
             ++i;
             continue;
         }
-        if (Buchstabe(c) || Ziffer(c) || c == '_') {
+        if (IstNamensbuchstabe(c) || IstZiffer(c) || c == '_') {
             r += static_cast<char>(c);
             continue;
         }
@@ -54,20 +47,14 @@ std::string KelvoraNamensform(std::string_view utf8) {
     for (char c : r)
         if (!(c == '_' && (k.empty() || k.back() == '_'))) k += c;
     while (!k.empty() && k.back() == '_') k.pop_back();
-    if (!k.empty() && !Buchstabe(static_cast<unsigned char>(k[0]))) k = "V_" + k;
+    if (!k.empty() && !IstNamensbuchstabe(static_cast<unsigned char>(k[0]))) k = "V_" + k;
     if (k.size() > MaxImportName) k.resize(MaxImportName);
     while (!k.empty() && k.back() == '_') k.pop_back();
     return k;
 }
 
 bool IstGueltigerName(std::string_view name) {
-    if (name.empty() || name.size() > 32 || !Buchstabe(static_cast<unsigned char>(name[0])))
-        return false;
-    for (char ch : name) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (!Buchstabe(c) && !Ziffer(c) && c != '_') return false;
-    }
-    return !IstKelvoraEingebaut(Gross(name));
+    return name.size() <= 32 && IstNamensform(name) && !IstKelvoraEingebaut(Gross(name));
 }
 
 bool Namensvergabe::Frei(std::string_view name) const {
@@ -81,7 +68,8 @@ std::string Namensvergabe::Vergib(std::string wunsch) {
     for (int n = 2; !Frei(name); ++n) {
         const std::string endung = "_" + std::to_string(n);
         std::string basis = wunsch;
-        if (basis.size() + endung.size() > MaxImportName) basis.resize(MaxImportName - endung.size());
+        if (basis.size() + endung.size() > MaxImportName)
+            basis.resize(MaxImportName - endung.size());
         name = basis + endung;
     }
     Vergeben.insert(Gross(name));

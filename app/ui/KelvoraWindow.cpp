@@ -126,7 +126,7 @@ void KelvoraWindow::VergissAusgabefenster() {
 
 void KelvoraWindow::ZeigeBericht(const std::string& titel, const std::string& text) {
     NeuesKindfenster(ZeigeBerichtsfenster(*bereich_, QString::fromStdString(titel),
-                                          QString::fromStdString(text)));
+                                          QString::fromStdString(text), meldung_));
 }
 
 void KelvoraWindow::LadeBeimStart(const std::string& dateiname) {

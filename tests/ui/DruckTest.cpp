@@ -6,6 +6,7 @@
 #include "Rahmenhilfe.h"
 
 #include "app/ui/Abbruchdialog.h"
+#include "app/ui/Berichtsfenster.h"
 #include "app/ui/Druckdialog.h"
 #include "app/ui/Druckereinrichtung.h"
 #include "app/ui/QtDrucker.h"
@@ -21,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -186,6 +188,7 @@ private slots:
     void TabelleSeitenweise_data();
     void TabelleSeitenweise();
     void GleichungenMitDruckdialog();
+    void BerichtDruckenUndKopieren();
     void SeitenbereichUndKopien();
     void AbbrechenUndFehler();
     void Einrichtung();
@@ -358,6 +361,27 @@ void DruckTest::GleichungenMitDruckdialog() {
     QCOMPARE(p.dateien.Aufrufe.size(), gefragt);
     p.dateien.Antworten.clear();
     QVERIFY(p.meldung.Eintraege.empty());
+}
+
+// Der Bericht einer XMILE-Übernahme: gedruckt mit "->" statt des Pfeils, kopiert
+// ohne Verlust an Zeichen, jede Zeile mit "\r\n".
+void DruckTest::BerichtDruckenUndKopieren() {
+    Druckprobe p;
+    const QString text = QStringLiteral("Import aus XMILE\n»predation« → Fluss predation");
+    p.Zeige(new Berichtsfenster(QStringLiteral("Bericht: Räuber.xmile"), text, p.meldung));
+    const QString datei = p.Drucke(QStringLiteral("bericht.pdf"));
+    QVERIFY(p.meldung.Eintraege.empty());
+    QCOMPARE(p.druckdialoge, QStringList{"Drucken"});
+    QCOMPARE(Pdf(datei).Seiten, 1);
+    QCOMPARE(Pdf(datei).Titel, QStringLiteral("Bericht: Räuber.xmile"));
+    const QString gedruckt = Werkzeug(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
+    QVERIFY2(gedruckt.contains(QStringLiteral("»predation« -> Fluss predation")),
+             qPrintable(gedruckt));
+
+    QGuiApplication::clipboard()->clear();
+    p.rahmen->FuehreAus(befehl::Kopieren);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Import aus XMILE\r\n»predation« → Fluss predation\r\n"));
 }
 
 void DruckTest::SeitenbereichUndKopien() {
