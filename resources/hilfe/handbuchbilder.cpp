@@ -1,7 +1,7 @@
 // Erzeugt die Bilder des Handbuchs aus dem echten Programm: Rahmenfenster,
-// Schnellleiste, das Kaffeemodell in vier Schritten im Modell-Editor, den
-// Numerikdialog, den Tabelleneditor und ein Beispielmodell. Fenster, die es noch nicht gibt,
-// bekommen ein deutlich beschriftetes Platzhalterbild (platzhalter_*.png).
+// Schnellleiste, das Kaffeemodell in vier Schritten im Modell-Editor, seine Dialoge
+// "Zustand" und "Objektdialog", den Numerikdialog, den Dialog "Zeitdiagramm", Zeitdiagramm
+// und Wertetabelle nach dem Lauf, den Tabelleneditor und ein Beispielmodell.
 //
 //   handbuchbilder ZIELORDNER [QUELLORDNER]
 //
@@ -15,21 +15,34 @@
 #include "app/ui/XSpeedBar.h"
 #include "editor/ui/ModellEditor.h"
 #include "editor/ui/Tabelleneditor.h"
+#include "editor/ui/WertDialog.h"
+#include "editor/ui/ZustandDialog.h"
 #include "model/Objekte.h"
+#include "output/ui/TabelleWindow.h"
+#include "output/ui/XTWindow.h"
+#include "platform/Befehlsnummern.h"
 #include "platform/Dateiauswahl.h"
 #include "platform/Meldung.h"
+#include "platform/Zeichensatz.h"
+#include "platform/ui/Elementnummer.h"
 #include "platform/ui/QtDeutsch.h"
 #include "resources/hilfe/Kaffeemodell.h"
 #include "simulation/ui/NumerikDialog.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QMdiArea>
-#include <QPainter>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -54,19 +67,45 @@ void Warte(int ms = 100) {
     }
 }
 
-// Ein Platzhalter für ein Fenster, das das Programm noch nicht hat.
-void Platzhalter(const char* name, const QString& fenster, QSize groesse) {
-    QPixmap bild(groesse);
-    bild.fill(QColor(236, 236, 236));
-    QPainter p(&bild);
-    p.setPen(QPen(QColor(150, 150, 150), 2, Qt::DashLine));
-    p.drawRect(QRect(QPoint(1, 1), groesse - QSize(3, 3)));
-    QFont schrift(QStringLiteral("Liberation Sans"), 13);
-    p.setFont(schrift);
-    p.setPen(QColor(90, 90, 90));
-    p.drawText(bild.rect(), Qt::AlignCenter, QStringLiteral("Bild folgt:\n") + fenster);
-    p.end();
-    Speichere(bild, name);
+// Sobald der Befehl einen modalen Dialog geöffnet hat: tu(dialog), dann OK. Bleibt der
+// Dialog dabei offen (oder kommt keiner), zählt das als Fehler statt zu hängen.
+void MitDialog(KelvoraWindow& rahmen, int befehl, std::function<void(QWidget&)> tu) {
+    QTimer uhr;
+    uhr.setInterval(20);
+    QObject::connect(&uhr, &QTimer::timeout, [&uhr, tu] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr) return;
+        uhr.stop();
+        tu(*dialog);
+        qobject_cast<QPushButton*>(ElementMitNummer(*dialog, 1))->click();
+        if (auto* offen = qobject_cast<QDialog*>(dialog); offen && offen->isVisible()) {
+            std::fprintf(stderr, "handbuchbilder: Dialog %s nimmt OK nicht an\n",
+                         qPrintable(offen->windowTitle()));
+            ++fehler;
+            offen->reject();
+        }
+    });
+    uhr.start();
+    rahmen.FuehreAus(befehl);
+    if (uhr.isActive()) {
+        std::fprintf(stderr, "handbuchbilder: Befehl %d öffnet keinen Dialog\n", befehl);
+        ++fehler;
+    }
+}
+
+// Die Namen in der Variablenliste (Nummer 105) anklicken.
+void WaehleVariablen(QWidget& dialog, const QStringList& namen) {
+    auto* liste = qobject_cast<QListWidget*>(ElementMitNummer(dialog, 105));
+    for (const QString& name : namen)
+        for (QListWidgetItem* eintrag : liste->findItems(name, Qt::MatchExactly))
+            emit liste->itemClicked(eintrag);
+}
+
+template <class T> T* Juengstes(KelvoraWindow& rahmen) {
+    T* gefunden = nullptr;
+    for (QMdiSubWindow* w : rahmen.Arbeitsbereich()->subWindowList())
+        if (auto* t = qobject_cast<T*>(w)) gefunden = t;
+    return gefunden;
 }
 
 } // namespace
@@ -108,6 +147,27 @@ int main(int argc, char** argv) {
         Speichere(editor->grab(), schritte[s - 1]);
     }
 
+    Modell& kaffee = sitzung.Aktuell();
+    const auto objekt = [&kaffee](const char* utf8) {
+        return kaffee.Objekte.FindeName(Utf8NachWindows1252(utf8));
+    };
+    {
+        ZustandDialog dialog(*static_cast<ZustandObjekt*>(objekt("Temperatur")),
+                             sitzung.Bearbeitung(), sitzung.Sprache(), meldung, &rahmen);
+        dialog.show();
+        Warte();
+        Speichere(dialog.grab(), "zustanddialog.png");
+        dialog.reject();
+    }
+    {
+        WertDialog dialog(*objekt("Abkühlung"), sitzung.Bearbeitung(), sitzung.Sprache(), meldung,
+                          &rahmen);
+        dialog.show();
+        Warte();
+        Speichere(dialog.grab(), "wertdialog.png");
+        dialog.reject();
+    }
+
     NumerikParameter numerik(0.0, 60.0, 0.5, 1.0, false);
     {
         NumerikDialog dialog(numerik, meldung, &rahmen);
@@ -115,6 +175,33 @@ int main(int argc, char** argv) {
         Warte();
         Speichere(dialog.grab(), "numerikdialog.png");
         dialog.reject();
+    }
+
+    // Zeitdiagramm und Wertetabelle des Kaffeemodells, wie im ersten Modell beschrieben.
+    kaffee.Numerik = numerik;
+    sitzung.Datei().Dateiname = "kaffee.dyn";
+    MitDialog(rahmen, befehl::Zeitdiagramm, [](QWidget& dialog) {
+        WaehleVariablen(dialog, {QStringLiteral("Temperatur")});
+        Warte();
+        Speichere(dialog.grab(), "ausgabedialog.png");
+    });
+    MitDialog(rahmen, befehl::Tabelle, [](QWidget& dialog) {
+        WaehleVariablen(dialog, {QStringLiteral("Temperatur"), QStringLiteral("Abkühlung")});
+    });
+    rahmen.FuehreAus(befehl::Starten);
+    Warte(300);
+    const std::pair<QMdiSubWindow*, const char*> ausgaben[] = {
+        {Juengstes<XTWindow>(rahmen), "zeitdiagramm.png"},
+        {Juengstes<TabelleWindow>(rahmen), "wertetabelle.png"}};
+    for (const auto& [fenster, name] : ausgaben) {
+        if (fenster == nullptr) {
+            std::fprintf(stderr, "handbuchbilder: kein Fenster für %s\n", name);
+            ++fehler;
+            continue;
+        }
+        rahmen.Arbeitsbereich()->setActiveSubWindow(fenster);
+        Warte();
+        Speichere(fenster->grab(), name);
     }
 
     {
@@ -150,14 +237,5 @@ int main(int argc, char** argv) {
         ++fehler;
     }
 
-    Platzhalter("platzhalter_zustanddialog.png", QStringLiteral("der Dialog „Zustand“"),
-                {380, 230});
-    Platzhalter("platzhalter_wertdialog.png", QStringLiteral("der Objektdialog"), {380, 300});
-    Platzhalter("platzhalter_ausgabedialog.png", QStringLiteral("der Dialog „Zeitdiagramm“"),
-                {400, 280});
-    Platzhalter("platzhalter_zeitdiagramm.png", QStringLiteral("ein Zeitdiagramm nach dem Lauf"),
-                {480, 320});
-    Platzhalter("platzhalter_wertetabelle.png", QStringLiteral("eine Wertetabelle nach dem Lauf"),
-                {480, 260});
     return fehler == 0 ? 0 : 1;
 }
