@@ -201,8 +201,7 @@ void Menueverwaltung::LegeGruppeAn(const std::string& gruppe) {
                   "[Desktop Entry]\nType=Directory\nName=" + DesktopText(gruppe) +
                       "\nIcon=folder\n");
     SchreibeDatei(menues + "/" + kennung + ".menu",
-                  "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-                  " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+                  "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\" \"menu.dtd\">\n"
                   "<Menu>\n"
                   "  <Name>Applications</Name>\n"
                   "  <Menu>\n"
