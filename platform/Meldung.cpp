@@ -1,5 +1,11 @@
 #include "platform/Meldung.h"
 
+std::vector<std::string> AufzeichnendeMeldung::Texte() const {
+    std::vector<std::string> t;
+    for (const auto& e : Eintraege) t.push_back(e.Text);
+    return t;
+}
+
 MeldungAntwort AufzeichnendeMeldung::Zeige(const std::string& text, const std::string& titel,
                                            MeldungSymbol symbol, MeldungKnoepfe knoepfe) {
     Eintraege.push_back({text, titel, symbol, knoepfe});

@@ -35,6 +35,8 @@ public:
     // Antworten in der Reihenfolge der Fragen; sind sie aufgebraucht, gilt
     // der erste Knopf der Box (OK bzw. Ja).
     void Antworte(MeldungAntwort antwort) { Antworten.push_back(antwort); }
+    // Nur die Texte der gezeigten Meldungen, in ihrer Reihenfolge.
+    std::vector<std::string> Texte() const;
 
     std::vector<Eintrag> Eintraege;
     std::vector<MeldungAntwort> Antworten;

@@ -51,11 +51,7 @@ protected:
         for (const auto& o : modell.Objekte) n += o->Art == art;
         return n;
     }
-    std::vector<std::string> Meldungstexte() const {
-        std::vector<std::string> t;
-        for (const auto& e : meldung.Eintraege) t.push_back(e.Text);
-        return t;
-    }
+    std::vector<std::string> Meldungstexte() const { return meldung.Texte(); }
 
     Editorzustand zustand;
     Modell modell;

@@ -47,11 +47,7 @@ struct Kopierstand {
         Installationsumgebung u{Zustand, Skript, Anzeige, Meldung_};
         return KopiereDateien(u);
     }
-    std::vector<std::string> Texte() const {
-        std::vector<std::string> t;
-        for (const auto& e : Meldung_.Eintraege) t.push_back(e.Text);
-        return t;
-    }
+    std::vector<std::string> Texte() const { return Meldung_.Texte(); }
     std::vector<std::string> Zeilen() const {
         std::vector<std::string> z;
         for (const auto& e : Anzeige.Ereignisse)

@@ -42,11 +42,7 @@ struct Pruefstand {
     Optionspruefung Pruefung() {
         return {Zustand, Skript, Platten, Meldung_, Anzeige, "/home/test"};
     }
-    std::vector<std::string> Texte() const {
-        std::vector<std::string> t;
-        for (const auto& e : Meldung_.Eintraege) t.push_back(e.Text);
-        return t;
-    }
+    std::vector<std::string> Texte() const { return Meldung_.Texte(); }
 
     Installationszustand Zustand;
     Installationsskript Skript;
