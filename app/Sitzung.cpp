@@ -12,8 +12,9 @@
 namespace {
 
 const Dateityp Modelltyp{"Modelle (*.dyn)", "*.dyn"};
-const std::vector<Dateityp> Weitere{{"XMILE-Modelle (*.xmile;*.stmx;*.xml)", "*.xmile;*.stmx;*.xml"},
-                                    {"Alle Dateien (*.*)", "*.*"}};
+const std::vector<Dateityp> Weitere{
+    {"XMILE-Modelle (*.xmile;*.stmx;*.xml)", "*.xmile;*.stmx;*.xml"},
+    {"Alle Dateien (*.*)", "*.*"}};
 
 // Der Ort der Datei, wie gewählt: unabhängig von späteren Wechseln des
 // Arbeitsverzeichnisses (etwa durch das Laden einer Tabelle).
@@ -90,12 +91,8 @@ void Sitzung::Oeffnen() {
                    MeldungSymbol::Frage, MeldungKnoepfe::JaNein) != MeldungAntwort::Ja)
         return;
     std::string name = datei_.Dateiname;
-    if (auswahl_.Waehle(Dateirichtung::Oeffnen, "Modell laden", Modelltyp, Weitere, name)) {
-        if (IstXmileDatei(name))
-            LadeXmile(name);
-        else
-            LadeModell(name);
-    }
+    if (auswahl_.Waehle(Dateirichtung::Oeffnen, "Modell laden", Modelltyp, Weitere, name))
+        Lade(name);
     Anzeige().ZeichneEditorNeu();
 }
 
@@ -118,6 +115,10 @@ bool Sitzung::LadeModell(const std::string& dateiname) {
     KleinAZ(datei_.Dateiname);
     Anzeige().SetzeEditorTitel(EditorTitel(datei_.Dateiname));
     return true;
+}
+
+bool Sitzung::Lade(const std::string& dateiname) {
+    return IstXmileDatei(dateiname) ? LadeXmile(dateiname) : LadeModell(dateiname);
 }
 
 bool Sitzung::LadeXmile(const std::string& dateiname) {

@@ -59,6 +59,8 @@ public:
     bool LadeModell(const std::string& dateiname);
     // Übernimmt ein XMILE-Modell; es bleibt unbenannt, bis es als .dyn gespeichert ist.
     bool LadeXmile(const std::string& dateiname);
+    // XMILE (.xmile, .stmx, .xml) über LadeXmile, sonst LadeModell.
+    bool Lade(const std::string& dateiname);
     void Speichern();
     void SpeichernUnter();
 

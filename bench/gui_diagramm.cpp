@@ -12,14 +12,12 @@
 #include "platform/ui/QtZeichenflaeche.h"
 #include "simulation/Simulation.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 

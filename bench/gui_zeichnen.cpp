@@ -6,13 +6,11 @@
 #include "model/Objekte.h"
 #include "platform/ui/QtZeichenflaeche.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "editor/Tabellenentwurf.h"
 
+#include "editor/Objektdialoglogik.h"
 #include "editor/Tabellendatei.h"
 #include "editor/Tabellengleichung.h"
 #include "equations/Routinen.h"
@@ -106,7 +107,7 @@ bool UebernimmTabelle(WertObjekt& wert, const Tabellenentwurf& entwurf, std::str
                       const ObjektListe& objekte, Meldung& meldung) {
     const std::string_view neu = name.substr(0, MaxFeldtext);
     if (neu != wert.Name && objekte.NameVergeben(neu)) {
-        meldung.Zeige("Der Name ist bereits vergeben!", "Eingabe", MeldungSymbol::Stopp);
+        meldung.Zeige(NameVergebenText, EingabeTitel, MeldungSymbol::Stopp);
         return false;
     }
     wert.SetzeName(neu);

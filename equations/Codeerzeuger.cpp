@@ -602,7 +602,6 @@ std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung>
     m->ruft_.resize(gleichungen.size());
     for (std::size_t i = 0; i < gleichungen.size(); ++i) m->ruft_[i] = bedarf[i].Ruft;
     m->speicher_ = std::move(speicher);
-    m->ablage_ = ablage;
     return m;
 }
 

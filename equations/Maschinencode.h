@@ -57,7 +57,6 @@ public:
     std::size_t Rechne(std::size_t ab, Uebersetzer& u, std::uint32_t& zustand, double faktor = 0.0,
                        std::ptrdiff_t versatz = 0) const;
 
-    Ablage Art() const { return ablage_; }
     // Der Code und seine Bytes (Messung, Prüfung der Seitenrechte).
     const void* Code() const { return code_; }
     std::size_t Groesse() const { return groesse_; }
@@ -74,7 +73,6 @@ private:
     std::vector<std::uint32_t> anfaenge_; // je Gleichung: Beginn ihres Codes
     std::vector<std::uint32_t> kalt_;     // je Gleichung: Beginn ihrer seltenen Wege
     std::vector<bool> ruft_; // ruft etwas, das ziehen kann: der Zustand vor ihr ist gesichert
-    Ablage ablage_ = Ablage::Wert;
 
     friend class Codeerzeuger;
 };

@@ -1,6 +1,7 @@
 // Scanner: liest den groß geschriebenen Text Zeichen für Zeichen und liefert
 // Symbole. Kommentare "{…}" dürfen überall stehen, auch mitten in Namen und Zahlen.
 
+#include "equations/Namenszeichen.h"
 #include "equations/Uebersetzer.h"
 
 #include "model/Reell.h"
@@ -8,10 +9,6 @@
 #include <limits>
 
 namespace {
-
-bool IstZiffer(unsigned char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Buchstaben nach der Großschreibung: A–Z, "_", Ä, Ö, Ü, ß (Windows-1252).
 bool IstBuchstabe(unsigned char c) {

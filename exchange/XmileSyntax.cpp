@@ -1,13 +1,12 @@
 #include "exchange/XmileSyntax.h"
 
+#include "equations/Namenszeichen.h"
+
 #include <charconv>
 #include <cstdlib>
 
 namespace {
 
-bool IstZiffer(unsigned char c) {
-    return c >= '0' && c <= '9';
-}
 bool IstBuchstabe(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$' || c >= 0x80;
 }
@@ -132,8 +131,8 @@ private:
             return;
         }
         const unsigned char c = static_cast<unsigned char>(T[P]);
-        if (IstZiffer(c) || (c == '.' && P + 1 < T.size() &&
-                             IstZiffer(static_cast<unsigned char>(T[P + 1])))) {
+        if (IstZiffer(c) ||
+            (c == '.' && P + 1 < T.size() && IstZiffer(static_cast<unsigned char>(T[P + 1])))) {
             LiesZahl();
             return;
         }
@@ -164,11 +163,19 @@ private:
         }
         ++P;
         switch (c) {
-        case '(': Sym = Art::KlammerAuf; return;
-        case ')': Sym = Art::KlammerZu; return;
-        case ',': Sym = Art::Komma; return;
+        case '(':
+            Sym = Art::KlammerAuf;
+            return;
+        case ')':
+            Sym = Art::KlammerZu;
+            return;
+        case ',':
+            Sym = Art::Komma;
+            return;
         case '[':
-        case ']': Setze("Felder (Arrays) werden nicht unterstützt"); return;
+        case ']':
+            Setze("Felder (Arrays) werden nicht unterstützt");
+            return;
         case '+':
         case '-':
         case '*':
@@ -184,7 +191,8 @@ private:
             if (P < T.size() && (T[P] == '=' || (c == '<' && T[P] == '>'))) Text += T[P++];
             Sym = Art::Op;
             return;
-        default: break;
+        default:
+            break;
         }
         Setze("unerlaubtes Zeichen »" + std::string(1, static_cast<char>(c)) + "«");
     }
@@ -318,8 +326,11 @@ private:
                 return a;
             }
             break;
-        case Art::Ende: Setze("Ausdruck fehlt"); return {};
-        default: break;
+        case Art::Ende:
+            Setze("Ausdruck fehlt");
+            return {};
+        default:
+            break;
         }
         Setze("Zahl, Name oder »(« erwartet");
         return {};
@@ -362,9 +373,12 @@ int Rang(const Ausdruck& a) {
         if (a.Text == "*" || a.Text == "/" || a.Text == "MOD") return 6;
         if (a.Text == "^") return 8;
         return 4;
-    case Ausdruck::Art::Unaer: return 7;
-    case Ausdruck::Art::Wenn: return 0;
-    default: return 9;
+    case Ausdruck::Art::Unaer:
+        return 7;
+    case Ausdruck::Art::Wenn:
+        return 0;
+    default:
+        return 9;
     }
 }
 
@@ -376,8 +390,12 @@ void SchreibeMindestens(const Ausdruck& a, int rang, std::string& aus) {
 
 void Schreibe(const Ausdruck& a, std::string& aus) {
     switch (a.Typ) {
-    case Ausdruck::Art::Zahl: aus += a.Text; return;
-    case Ausdruck::Art::Name: aus += XmileNamensform(a.Text); return;
+    case Ausdruck::Art::Zahl:
+        aus += a.Text;
+        return;
+    case Ausdruck::Art::Name:
+        aus += XmileNamensform(a.Text);
+        return;
     case Ausdruck::Art::Funktion:
         aus += a.Text;
         if (a.Kinder.empty() && (a.Text == "TIME" || a.Text == "DT" || a.Text == "PI" ||
@@ -467,7 +485,8 @@ std::string XmileNamensform(std::string_view name) {
     bool einfach = !name.empty() && !IstZiffer(static_cast<unsigned char>(name[0])) &&
                    name[0] != '$' && name.front() != '_' && name.back() != '_';
     for (char c : name)
-        if (!IstBuchstabe(static_cast<unsigned char>(c)) && !IstZiffer(static_cast<unsigned char>(c)))
+        if (!IstBuchstabe(static_cast<unsigned char>(c)) &&
+            !IstZiffer(static_cast<unsigned char>(c)))
             einfach = false;
     if (einfach) return std::string(name);
     std::string r = "\"";

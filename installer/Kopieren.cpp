@@ -159,18 +159,17 @@ bool EntpackeDatei(Installationsumgebung& u, const std::string& schluessel,
     const std::string entpackt =
         k == Kopfergebnis::Gut ? EntpackterName(name, kopf.FehlendesZeichen) : name;
     if (!IstEinfacherName(entpackt)) return Fehler(u, LzeDateiOeffnen);
-    const auto [grundname, endung] = TeileEndung(entpackt);
 
     const auto ort = BereiteZielortVor(u.Zustand, art);
     if (!ort) return Fehler(u, LzeDateiAnlegen);
-    const std::string ziel = *ort + grundname + endung;
+    const std::string ziel = *ort + entpackt;
     if (!EnthaeltJ(ueberschreiben) && Besteht(ziel)) return true;
 
     if (k != Kopfergebnis::Gut) return Fehler(u, LzeDateiOeffnen);
     Zieldatei aus;
     if (!aus.Oeffne(ziel)) return Fehler(u, LzeDateiAnlegen);
 
-    u.Anzeige.SetzeZeilen("Kopiere " + name + " ...", "nach " + grundname + endung);
+    u.Anzeige.SetzeZeilen("Kopiere " + name + " ...", "nach " + entpackt);
     std::int64_t geschrieben = 0;
     const Entpackergebnis e = EntpackeDatei(quelle, aus, geschrieben);
     u.Zustand.KopierteBytes += geschrieben;

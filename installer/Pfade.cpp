@@ -71,9 +71,3 @@ std::string SichererUnterpfad(std::string_view name) {
     if (pfad.find('\0') != std::string::npos) return "";
     return pfad;
 }
-
-std::pair<std::string, std::string> TeileEndung(std::string_view name) {
-    const std::size_t punkt = name.find_last_of('.');
-    if (punkt == std::string_view::npos) return {std::string(name), ""};
-    return {std::string(name.substr(0, punkt)), std::string(name.substr(punkt))};
-}

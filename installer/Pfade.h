@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 struct Pfadteile {
     std::string Laufwerk;    // "C:" oder leer
@@ -28,6 +27,3 @@ bool IstEinfacherName(std::string_view name);
 // Ein Unterverzeichnisname aus dem Skript als relativer Pfad mit "/"; leer,
 // wenn er das Zielverzeichnis verließe (absolut, Laufwerk oder "..").
 std::string SichererUnterpfad(std::string_view name);
-
-// Name ohne und mit Endung: "PROG.EXE" -> "PROG", ".EXE".
-std::pair<std::string, std::string> TeileEndung(std::string_view name);

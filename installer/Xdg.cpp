@@ -71,11 +71,7 @@ bool XdgOrte::HatMenuesystem() const {
         std::error_code fehler;
         for (std::filesystem::directory_iterator it(ort + "/menus", fehler), ende;
              !fehler && it != ende; it.increment(fehler)) {
-            const std::string name = it->path().filename().string();
-            const std::string muster = "applications.menu";
-            if (name.size() >= muster.size() &&
-                name.compare(name.size() - muster.size(), muster.size(), muster) == 0)
-                return true;
+            if (it->path().filename().string().ends_with("applications.menu")) return true;
         }
     }
     return false;

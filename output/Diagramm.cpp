@@ -229,15 +229,15 @@ void Diagramm::TextAus(Zeichenflaeche& f, Punkt p, const std::string& text,
     if (text.empty()) return;
     const int hoehe = f.Zeilenhoehe();
     const int oben = unten ? p.Y - hoehe : p.Y;
-    if (deckend_) {
+    if (eigenerPinsel_) { // Texte auf der Hintergrundfarbe
         const int breite = f.TextBreite(text);
         const int x = ausrichtung == TextAusrichtung::Links   ? p.X
                       : ausrichtung == TextAusrichtung::Mitte ? p.X - breite / 2
                                                               : p.X - breite;
         const Stift stift = f.AktuellerStift();
         const Pinsel pinsel = f.AktuellerPinsel();
-        f.SetzeStift({hintergrundfarbe_, 1, Linienart::Keine});
-        f.SetzePinsel({hintergrundfarbe_, false});
+        f.SetzeStift({Knopfflaeche, 1, Linienart::Keine});
+        f.SetzePinsel({Knopfflaeche, false});
         f.Rechteck({x, oben, x + breite, oben + hoehe});
         f.SetzeStift(stift);
         f.SetzePinsel(pinsel);
@@ -259,7 +259,6 @@ void Diagramm::ZeichneDiagramm(Zeichenflaeche& f) {
     const int xa = xvon_ < 0 && 0 < xbis_ ? Geraet(nullX_) : Spalte(xvon_);
     ZeichneAchsen(f, xa, ya);
 
-    deckend_ = eigenerPinsel_;
     f.SetzeSchrift(schrift_);
     BeschrifteX(f);
     const int h = static_cast<int>(Runde(0.8 * f.Zeilenhoehe()));

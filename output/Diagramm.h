@@ -79,7 +79,6 @@ public:
     double Ybis() const { return ybis_; }
     double XSchritt() const { return xschritt_; }
     double YSchritt() const { return yschritt_; }
-    int Rand() const { return rand_; }
     std::int64_t NullX() const { return nullX_; }
     std::int64_t NullY() const { return nullY_; }
     int Beschriftungsbreite() const { return beschriftungsbreite_; }
@@ -121,7 +120,6 @@ private:
     std::string titel_;
     std::string xtitel_;
     std::string ytitel_;
-    Farbe hintergrundfarbe_ = Knopfflaeche;
     Schrift schrift_{"System", 16, 700};
     Pinsel pinsel_{Knopfflaeche, false};
     bool eigenerPinsel_ = true;
@@ -133,5 +131,4 @@ private:
     int beschriftungsbreite_ = 0;
     std::optional<std::string> datumstext_;
     int kurvenzaehler_ = 0;
-    bool deckend_ = false; // Texte auf Hintergrundfarbe (nur mit eigenem Pinsel)
 };

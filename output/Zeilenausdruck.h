@@ -21,7 +21,6 @@ public:
     void DruckeSeite(Zeichenflaeche& f, int seite) override;
 
     // Zahlen der Parameter; Zeilen zählen weiter als 32767 (lange Wertetabellen).
-    std::size_t Zeilenzahl() const { return zeilenzahl_; }
     int ZeilenJeSeite() const { return zeilenJeSeite_; }
     int Zeilenhoehe() const { return zeilenhoehe_; }
     int Zeichenbreite() const { return zeichenbreite_; }

@@ -8,8 +8,7 @@
 
 std::ptrdiff_t Laufdaten::Versatz(double Zustandsfelder::*k) {
     const Zustandsfelder f;
-    return reinterpret_cast<const char*>(&(f.*k)) -
-           reinterpret_cast<const char*>(&f.Hilfswert);
+    return reinterpret_cast<const char*>(&(f.*k)) - reinterpret_cast<const char*>(&f.Hilfswert);
 }
 
 Laufdaten::Laufdaten(const ObjektListe& objekte, bool euler, bool maschinencode) {
@@ -53,11 +52,8 @@ Laufdaten::Laufdaten(const ObjektListe& objekte, bool euler, bool maschinencode)
         Bilanzen.Nimm(*Zustaende[i]->Baum, &Felder[i].Hilfswert);
     Bilanzen.Schliesse(maschinencode, euler ? Ablage::Wert : Ablage::Rate);
 
-    for (const auto& o : objekte) {
-        if (!o->VerzoegerungBenutzt) continue;
-        const auto it = platz.find(&o->Wert);
-        verlaeufe_.push_back({it == platz.end() ? &o->Wert : it->second, &o->Verlauf});
-    }
+    for (const auto& o : objekte)
+        if (o->VerzoegerungBenutzt) verlaeufe_.push_back({umlenken(&o->Wert), &o->Verlauf});
 }
 
 void Laufdaten::HaengeVerlaeufeAn() {

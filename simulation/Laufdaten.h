@@ -52,7 +52,6 @@ public:
     static std::ptrdiff_t Versatz(double Zustandsfelder::*k);
 
     std::size_t ErsterZustand() const { return Hilfsgroessen + Fluesse; }
-    double& ZustandWert(std::size_t i) { return Werte[ErsterZustand() + i]; }
 
     // Objekte mit VerzoegerungBenutzt: ihr Verlauf bekommt je Schritt den Wert.
     void HaengeVerlaeufeAn();

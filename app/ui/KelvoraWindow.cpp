@@ -16,7 +16,6 @@
 #include "editor/ui/ModellEditor.h"
 #include "editor/ui/ModellWindow.h"
 #include "editor/ui/QtTabellenwege.h"
-#include "exchange/Xmile.h"
 #include "output/Laufausgaben.h"
 #include "output/ui/AusgabeDialog.h"
 #include "output/ui/PhasenDialog.h"
@@ -130,10 +129,7 @@ void KelvoraWindow::ZeigeBericht(const std::string& titel, const std::string& te
 }
 
 void KelvoraWindow::LadeBeimStart(const std::string& dateiname) {
-    if (IstXmileDatei(dateiname))
-        sitzung_.LadeXmile(dateiname);
-    else
-        sitzung_.LadeModell(dateiname);
+    sitzung_.Lade(dateiname);
     editor_->ZeichneNeu();
 }
 

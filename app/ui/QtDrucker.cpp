@@ -29,6 +29,12 @@ Druckerwahl PdfDatei() {
     return {QStringLiteral("PDF-Datei"), QStringLiteral("DATEI:"), true};
 }
 
+// Ein eingerichteter Drucker unter seiner Beschreibung (sonst seinem Namen).
+Druckerwahl WahlVon(const QPrinterInfo& info) {
+    return {info.description().isEmpty() ? info.printerName() : info.description(),
+            info.printerName(), false};
+}
+
 QString Beschreibung(const Druckerwahl& w) {
     return QString::fromStdString(
         Druckerbeschreibung(w.Name.toStdString(), w.Anschluss.toStdString()));
@@ -54,10 +60,8 @@ QtDrucker::~QtDrucker() = default;
 
 std::vector<Druckerwahl> QtDrucker::Druckerliste() {
     std::vector<Druckerwahl> liste;
-    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
-        const QString name = info.description().isEmpty() ? info.printerName() : info.description();
-        liste.push_back({name, info.printerName(), false});
-    }
+    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+        liste.push_back(WahlVon(info));
     liste.push_back(PdfDatei());
     return liste;
 }
@@ -66,13 +70,7 @@ const Druckerwahl& QtDrucker::Gewaehlt() {
     if (!wahl_) {
         // Erst beim ersten Bedarf: die Frage nach den Druckern kann dauern.
         const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-        if (standard.isNull()) {
-            wahl_ = PdfDatei();
-        } else {
-            const QString name =
-                standard.description().isEmpty() ? standard.printerName() : standard.description();
-            wahl_ = Druckerwahl{name, standard.printerName(), false};
-        }
+        wahl_ = standard.isNull() ? PdfDatei() : WahlVon(standard);
     }
     return *wahl_;
 }

@@ -7,7 +7,6 @@
 #include "model/Modell.h"
 #include "platform/ui/QtZeichenflaeche.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -112,8 +112,7 @@ Optionsdialog::Optionsdialog(Optionspruefung& pruefung, const XdgOrte& orte, QWi
             // Noch keine Gruppe: eine neue, sonst hätte sie keinen Namen.
             WaehleNeueGruppe();
         } else {
-            bestehend_->setChecked(true);
-            pruefung_.Zustand.Gruppenname = KuerzeAuf(liste_->currentText().toStdString(), 78);
+            WaehleBestehendeGruppe();
         }
     } else {
         bestehend_->setChecked(true);

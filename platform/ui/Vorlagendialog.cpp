@@ -1,6 +1,6 @@
 #include "platform/ui/Vorlagendialog.h"
 
-#include "platform/ui/Steuernummer.h"
+#include "platform/ui/Elementnummer.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -17,13 +17,13 @@ Vorlagendialog::Vorlagendialog(const char* name, const QString& titel, int breit
 }
 
 QWidget* Vorlagendialog::Element(int id) const {
-    return ElementMitId(*this, id);
+    return ElementMitNummer(*this, id);
 }
 
 void Vorlagendialog::PlatziereElement(QWidget* element, int id, int x, int y, int breite,
                                       int hoehe) {
     element->setParent(this);
-    if (id != 0) MitId(element, id);
+    if (id != 0) MitNummer(element, id);
     mass_.Lege(*element, x, y, breite, hoehe);
 }
 

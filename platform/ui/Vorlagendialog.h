@@ -1,6 +1,6 @@
 #pragma once
 // Ein Dialog nach einer Vorlage in Dialogeinheiten: Größe, Schrift und Elemente
-// an festen Stellen, jedes mit der Nummer seiner Vorlage (Steuernummer.h).
+// an festen Stellen, jedes mit der Nummer seiner Vorlage (Elementnummer.h).
 
 #include "platform/ui/Dialogeinheiten.h"
 
