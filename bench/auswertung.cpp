@@ -171,7 +171,7 @@ void KnotenFuerKnoten(benchmark::State& state) {
         static_cast<const Gleichungsbaum&>(*w.Baeume[static_cast<std::size_t>(state.range(0))]);
     for (auto _ : state) {
         w.u.RechenFehler = Laufzeitfehler::Keiner;
-        benchmark::DoNotOptimize(w.u.Berechne(baum.Wurzel.get()));
+        benchmark::DoNotOptimize(w.u.Berechne(baum.Wurzel));
         benchmark::ClobberMemory();
     }
     state.SetLabel(Ausdruecke()[static_cast<std::size_t>(state.range(0))].Name);
@@ -203,7 +203,7 @@ void Verhaeltnis(benchmark::State& state) {
             schnell = std::min(schnell, Block([&] { return w.u.Auswerten(baum); }));
             einzeln = std::min(einzeln, Block([&] {
                                    w.u.RechenFehler = Laufzeitfehler::Keiner;
-                                   return w.u.Berechne(knoten.Wurzel.get());
+                                   return w.u.Berechne(knoten.Wurzel);
                                }));
         }
     }

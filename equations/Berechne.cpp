@@ -13,13 +13,13 @@
 double Uebersetzer::Auswerten(const Ausdrucksbaum* baum) {
     if (baum == nullptr) InternerFehler("Interner Fehler: 24", "Prozedur Berechne");
     RechenFehler = Laufzeitfehler::Keiner;
-    return AlsGleichung(*baum).Schritte.Rechne(0, *this, [] {});
+    return AlsGleichung(*baum).Schritte().Rechne(0, *this, [] {});
 }
 
 double Uebersetzer::Berechne(const Knoten* k) {
     if (RechenFehler != Laufzeitfehler::Keiner) return Fehlerwert;
     if (k == nullptr) InternerFehler("Interner Fehler: 24", "Prozedur Berechne");
-    const auto arg = [k](std::size_t i) { return k->Argument[i].get(); };
+    const auto arg = [k](std::size_t i) { return k->Argument[i]; };
     switch (k->Art) {
     case SymbolArt::Zahl:
         // Ein Literal jenseits des Bereichs übersetzt, scheitert aber hier.

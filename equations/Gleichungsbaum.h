@@ -10,9 +10,25 @@
 
 class Gleichungsbaum final : public Ausdrucksbaum {
 public:
-    std::unique_ptr<Knoten> Wurzel;
-    // Die Schritte dieser einen Gleichung (Ziel: keins).
-    Schrittprogramm Schritte;
+    // Alle Knoten der Gleichung in einem Feld, in Vorordnung ab der Wurzel;
+    // sie gehen mit dem Baum in einem Zug.
+    std::unique_ptr<Knoten[]> Knotenfeld;
+    Knoten* Wurzel = nullptr;
+
+    // Die Schritte dieser einen Gleichung (Ziel: keins), gebaut beim ersten
+    // Auswerten: ein Lauf rechnet mit seinen eigenen.
+    const Schrittprogramm& Schritte() const {
+        if (!schritte_) {
+            auto s = std::make_unique<Schrittprogramm>();
+            s->Nimm(*this, nullptr);
+            s->Schliesse();
+            schritte_ = std::move(s);
+        }
+        return *schritte_;
+    }
+
+private:
+    mutable std::unique_ptr<Schrittprogramm> schritte_;
 };
 
 inline const Gleichungsbaum& AlsGleichung(const Ausdrucksbaum& baum) {

@@ -12,24 +12,25 @@
 #include <vector>
 
 struct Knoten {
-    SymbolArt Art = SymbolArt::Unbekannt;
     // Eingebaute Funktionen und Variablen: ihr Eintrag (lebt so lange wie der
     // Uebersetzer). Bei Modellvariablen nur während der Übersetzung gültig,
     // denn LeereModellvariablen löscht die Einträge; ausgewertet wird über
     // WertVerweis.
     const Symboleintrag* Eintrag = nullptr;
-    double Wert = 0.0;                      // Zahl
-    const double* WertVerweis = nullptr;    // Variable, Modellvariable
-    Vergleich Relation = Vergleich::Gleich; // Wenn
+    double Wert = 0.0;                   // Zahl
+    const double* WertVerweis = nullptr; // Variable, Modellvariable
 
     // Plus … Hoch: Links = [0], Rechts = [1]; Negation: Operand = [0];
     // Funktionen: Argumente in Textreihenfolge; Wenn: a, b, Dann, Sonst;
     // Tabellenfunktion: x; Verzoegerung: Verzögerung, Anfangswert.
-    std::array<std::unique_ptr<Knoten>, 4> Argument;
+    // Die Knoten einer Gleichung liegen in einem Feld (Gleichungsbaum).
+    std::array<Knoten*, 4> Argument{};
 
     const PunktListe* Punkte = nullptr;           // Tabellenfunktion
     std::unique_ptr<PunktListe> EigenePunkte;     // aus dem Text gelesen
     const std::vector<double>* Verlauf = nullptr; // Verzoegerung
 
     std::int32_t Hoehe = 1; // Höhe des Teilbaums, begrenzt die Rekursion
+    SymbolArt Art = SymbolArt::Unbekannt;
+    Vergleich Relation = Vergleich::Gleich; // Wenn
 };

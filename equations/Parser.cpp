@@ -24,6 +24,23 @@ bool GueltigeArt(SymbolArt art) {
     }
 }
 
+// Knoten des Teilbaums (im Vorrat können verworfene liegen, etwa der Name in ALTERWERT).
+std::size_t Zaehle(const Knoten* k) {
+    std::size_t n = 1;
+    for (const Knoten* arg : k->Argument)
+        if (arg) n += Zaehle(arg);
+    return n;
+}
+
+// Kopiert den Teilbaum in Vorordnung nach feld ab frei; liefert seine Wurzel dort.
+Knoten* Uebertrage(Knoten& k, Knoten* feld, std::size_t& frei) {
+    Knoten* ziel = &feld[frei++];
+    *ziel = std::move(k);
+    for (Knoten*& arg : ziel->Argument)
+        if (arg) arg = Uebertrage(*arg, feld, frei);
+    return ziel;
+}
+
 bool ArtenGueltig(const Knoten& k) {
     if (!GueltigeArt(k.Art)) return false;
     for (const auto& arg : k.Argument)
@@ -46,13 +63,14 @@ std::unique_ptr<Ausdrucksbaum> Uebersetzer::Uebersetze(std::string_view text,
         return nullptr;
     }
     StarteScanner(text);
-    std::unique_ptr<Knoten> wurzel = MakeExpression();
+    belegt_ = 0;
+    Knoten* wurzel = MakeExpression();
     if (aktuellesSymbol_.Art != SymbolArt::Ende) SetzeFehler(Uebersetzungsfehler::OperatorErwartet);
     if (Fehler) return nullptr;
     auto baum = std::make_unique<Gleichungsbaum>();
-    baum->Wurzel = std::move(wurzel);
-    baum->Schritte.Nimm(*baum, nullptr);
-    baum->Schritte.Schliesse();
+    baum->Knotenfeld = std::make_unique<Knoten[]>(Zaehle(wurzel));
+    std::size_t frei = 0;
+    baum->Wurzel = Uebertrage(*wurzel, baum->Knotenfeld.get(), frei);
     return baum;
 }
 
@@ -63,13 +81,21 @@ void Uebersetzer::LoescheBaum(std::unique_ptr<Ausdrucksbaum>& baum) {
     baum.reset();
 }
 
-std::unique_ptr<Knoten> Uebersetzer::NewNode() {
-    std::unique_ptr<Knoten> knoten(new (std::nothrow) Knoten);
-    if (!knoten) InternerFehler("Interner Fehler 20: Kein Speicher", "NewNode");
+Knoten* Uebersetzer::NewNode() {
+    // Der Vorrat wächst in Blöcken und bleibt für die nächste Übersetzung.
+    const std::size_t block = belegt_ / Vorratsblock;
+    if (block == vorrat_.size()) {
+        std::unique_ptr<Knoten[]> neu(new (std::nothrow) Knoten[Vorratsblock]);
+        if (!neu) InternerFehler("Interner Fehler 20: Kein Speicher", "NewNode");
+        vorrat_.push_back(std::move(neu));
+    }
+    Knoten* knoten = &vorrat_[block][belegt_ % Vorratsblock];
+    *knoten = Knoten{};
+    ++belegt_;
     return knoten;
 }
 
-std::unique_ptr<Knoten> Uebersetzer::BaueSymbol() {
+Knoten* Uebersetzer::BaueSymbol() {
     if (Fehler) InternerFehler("Interner Fehler : 22", "BaueSymbol");
     static const double null = 0.0;
     auto knoten = NewNode();
@@ -105,41 +131,41 @@ bool Uebersetzer::Begrenze(Knoten& knoten) {
 }
 
 // Expression = Term { ("+" | "-") Term }
-std::unique_ptr<Knoten> Uebersetzer::MakeExpression() {
+Knoten* Uebersetzer::MakeExpression() {
     if (Fehler) return nullptr;
     auto links = MakeTerm();
     while (!Fehler &&
            (aktuellesSymbol_.Art == SymbolArt::Plus || aktuellesSymbol_.Art == SymbolArt::Minus)) {
         auto knoten = BaueSymbol();
-        knoten->Argument[0] = std::move(links);
+        knoten->Argument[0] = links;
         if (Fehler) return nullptr;
         knoten->Argument[1] = MakeTerm();
         if (Fehler || !Begrenze(*knoten)) return nullptr;
-        links = std::move(knoten);
+        links = knoten;
     }
     if (Fehler) return nullptr;
     return links;
 }
 
 // Term = Factor { ("*" | "/") Factor }
-std::unique_ptr<Knoten> Uebersetzer::MakeTerm() {
+Knoten* Uebersetzer::MakeTerm() {
     if (Fehler) return nullptr;
     auto links = MakeFactor();
     while (!Fehler &&
            (aktuellesSymbol_.Art == SymbolArt::Mal || aktuellesSymbol_.Art == SymbolArt::Durch)) {
         auto knoten = BaueSymbol();
-        knoten->Argument[0] = std::move(links);
+        knoten->Argument[0] = links;
         if (Fehler) return nullptr;
         knoten->Argument[1] = MakeFactor();
         if (Fehler || !Begrenze(*knoten)) return nullptr;
-        links = std::move(knoten);
+        links = knoten;
     }
     if (Fehler) return nullptr;
     return links;
 }
 
 // Factor = Primary [ "^" Factor ]   (rechtsassoziativ)
-std::unique_ptr<Knoten> Uebersetzer::MakeFactor() {
+Knoten* Uebersetzer::MakeFactor() {
     if (Fehler) return nullptr;
     const Schachtelung tiefe(verschachtelung_);
     if (verschachtelung_ > MaxVerschachtelung) {
@@ -150,7 +176,7 @@ std::unique_ptr<Knoten> Uebersetzer::MakeFactor() {
     if (Fehler) return nullptr;
     if (aktuellesSymbol_.Art != SymbolArt::Hoch) return links;
     auto knoten = BaueSymbol();
-    knoten->Argument[0] = std::move(links);
+    knoten->Argument[0] = links;
     if (Fehler) return nullptr;
     knoten->Argument[1] = MakeFactor();
     if (Fehler || !Begrenze(*knoten)) return nullptr;

@@ -8,7 +8,7 @@
 
 // Aufruf einer eingebauten Funktion mit anzahl Argumenten, getrennt durch ";":
 // Ausdrücke bei Funktion1/2, Primaries bei Funktion3/4.
-std::unique_ptr<Knoten> Uebersetzer::MakeAufruf(int anzahl, bool primaries) {
+Knoten* Uebersetzer::MakeAufruf(int anzahl, bool primaries) {
     auto knoten = BaueSymbol();
     if (Fehler) return nullptr;
     Erwarte(SymbolArt::KlammerAuf, Uebersetzungsfehler::KlammerAufErwartet);
@@ -27,7 +27,7 @@ std::unique_ptr<Knoten> Uebersetzer::MakeAufruf(int anzahl, bool primaries) {
     return knoten;
 }
 
-std::unique_ptr<Knoten> Uebersetzer::MakePrimary() {
+Knoten* Uebersetzer::MakePrimary() {
     if (Fehler) {
         // Kein Programmende: der Aufrufer bekommt keinen Baum.
         meldung_.Zeige("Interner Fehler: 23", "MakePrimary", MeldungSymbol::Keins,
@@ -91,7 +91,7 @@ std::unique_ptr<Knoten> Uebersetzer::MakePrimary() {
 }
 
 // Wenn "(" Primary Relation Primary ";" Expression ";" Expression ")"
-std::unique_ptr<Knoten> Uebersetzer::MakeWenn() {
+Knoten* Uebersetzer::MakeWenn() {
     auto knoten = BaueSymbol();
     if (Fehler) return nullptr;
     Erwarte(SymbolArt::KlammerAuf, Uebersetzungsfehler::KlammerAufErwartet);
@@ -123,7 +123,7 @@ std::unique_ptr<Knoten> Uebersetzer::MakeWenn() {
 
 // Tabellenfunktion "(" Primary ")" [ "(" Punkt { Punkt } ")" ],
 // Punkt = "(" Zahl ";" Zahl ")"; ohne Punktliste bei einer externen Tabelle.
-std::unique_ptr<Knoten> Uebersetzer::MakeTabelle() {
+Knoten* Uebersetzer::MakeTabelle() {
     auto knoten = BaueSymbol();
     if (Fehler) return nullptr;
     Erwarte(SymbolArt::KlammerAuf, Uebersetzungsfehler::KlammerAufErwartet);
@@ -175,7 +175,7 @@ std::unique_ptr<Knoten> Uebersetzer::MakeTabelle() {
 }
 
 // Verzoegerung "(" Modellvariable ";" Expression ";" Primary ")"
-std::unique_ptr<Knoten> Uebersetzer::MakeVerzoegerung() {
+Knoten* Uebersetzer::MakeVerzoegerung() {
     auto knoten = BaueSymbol();
     if (Fehler) return nullptr;
     Erwarte(SymbolArt::KlammerAuf, Uebersetzungsfehler::KlammerAufErwartet);

@@ -177,8 +177,8 @@ Operand Verdichter::Kette(const Knoten& k) {
         const bool rechts = IstBlatt(*p->Argument[1]);
         if (links == rechts) break;
         glieder.push_back(Gliedart(p->Art, links));
-        blaetter.push_back(links ? p->Argument[0].get() : p->Argument[1].get());
-        p = links ? p->Argument[1].get() : p->Argument[0].get();
+        blaetter.push_back(links ? p->Argument[0] : p->Argument[1]);
+        p = links ? p->Argument[1] : p->Argument[0];
     }
     if (glieder.size() < 2) {
         const Operand l = Verdichte(*k.Argument[0]);

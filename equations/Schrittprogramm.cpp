@@ -62,7 +62,7 @@ void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
     std::vector<Maschinencode::Gleichung> gleichungen(eintraege_.size());
     for (std::size_t i = 0; i < eintraege_.size(); ++i) {
         const Eintrag& e = eintraege_[i];
-        gleichungen[i] = {AlsGleichung(*e.Baum).Wurzel.get(), e.Ziel, e.F, e.Start};
+        gleichungen[i] = {AlsGleichung(*e.Baum).Wurzel, e.Ziel, e.F, e.Start};
     }
     maschine_ = Maschinencode::Erzeuge(gleichungen, umlenkung_, ablage);
     if (maschine_ && maschine_->Groesse() > GroessterMaschinencode) maschine_.reset();
@@ -107,5 +107,5 @@ double Schrittprogramm::Nachrechnen(const Eintrag& e, Uebersetzer& u, std::uint3
     u.Zufallszustand = zustand;
     u.RechenFehler = Laufzeitfehler::Keiner;
     ++u.Nachrechnungen;
-    return u.Berechne(AlsGleichung(*e.Baum).Wurzel.get());
+    return u.Berechne(AlsGleichung(*e.Baum).Wurzel);
 }

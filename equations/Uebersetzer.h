@@ -72,13 +72,13 @@ public:
     std::unique_ptr<Ausdrucksbaum> Uebersetze(std::string_view text, const PunktListe* tabelle);
     void LoescheBaum(std::unique_ptr<Ausdrucksbaum>& baum);
 
-    std::unique_ptr<Knoten> NewNode();
-    std::unique_ptr<Knoten> BaueSymbol();
+    Knoten* NewNode();
+    Knoten* BaueSymbol();
     void Erwarte(SymbolArt art, Uebersetzungsfehler code);
-    std::unique_ptr<Knoten> MakeExpression();
-    std::unique_ptr<Knoten> MakeTerm();
-    std::unique_ptr<Knoten> MakeFactor();
-    std::unique_ptr<Knoten> MakePrimary();
+    Knoten* MakeExpression();
+    Knoten* MakeTerm();
+    Knoten* MakeFactor();
+    Knoten* MakePrimary();
 
     // --- Auswertung ------------------------------------------------------
     // RechenFehler := 0, dann der Wert; RechenFehler != 0 heißt: Wert nicht
@@ -141,10 +141,10 @@ private:
     Symboleintrag* Lerne(std::string name, SymbolArt art, Schrittbau bau, const char* text,
                          const char* titel);
     bool Begrenze(Knoten& knoten);
-    std::unique_ptr<Knoten> MakeAufruf(int anzahl, bool primaries);
-    std::unique_ptr<Knoten> MakeWenn();
-    std::unique_ptr<Knoten> MakeTabelle();
-    std::unique_ptr<Knoten> MakeVerzoegerung();
+    Knoten* MakeAufruf(int anzahl, bool primaries);
+    Knoten* MakeWenn();
+    Knoten* MakeTabelle();
+    Knoten* MakeVerzoegerung();
 
     // Namensverzeichnis einer Tabelle für SucheSymbol: der erste Eintrag je Name.
     struct Streuung {
@@ -164,6 +164,10 @@ private:
     unsigned char zeichen_ = 0; // 0 = Ende des Texts
     Symbol aktuellesSymbol_;
     int verschachtelung_ = 0;
+    // Knoten im Bau; ein fertiger Baum bekommt sie in einem eigenen Feld.
+    static constexpr std::size_t Vorratsblock = 256;
+    std::vector<std::unique_ptr<Knoten[]>> vorrat_;
+    std::size_t belegt_ = 0;
 
     // Symboltabellen (Eintragsreihenfolge) und ihre Namensverzeichnisse
     std::vector<std::unique_ptr<Symboleintrag>> symboltabelle_;

@@ -237,7 +237,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
         u.SetzeZufallssaat(saat);
         u.RechenFehler = Laufzeitfehler::Keiner;
-        const double einzeln = u.Berechne(g.Wurzel.get());
+        const double einzeln = u.Berechne(g.Wurzel);
         Pruefe(std::bit_cast<std::uint64_t>(schnell) == std::bit_cast<std::uint64_t>(einzeln),
                "Auswerten und Berechne: gleicher Wert");
         Pruefe(code == u.RechenFehler, "Auswerten und Berechne: gleicher Code");

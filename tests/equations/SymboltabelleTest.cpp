@@ -181,9 +181,10 @@ TEST(SymboltabelleTod, ScannerParserUndAuswertung) {
     Abbruch(
         [](Uebersetzer& u) {
             auto baum = std::make_unique<Gleichungsbaum>();
-            baum->Wurzel = std::make_unique<Knoten>();
+            baum->Knotenfeld = std::make_unique<Knoten[]>(2);
+            baum->Wurzel = &baum->Knotenfeld[0];
             baum->Wurzel->Art = SymbolArt::Negation;
-            baum->Wurzel->Argument[0] = std::make_unique<Knoten>();
+            baum->Wurzel->Argument[0] = &baum->Knotenfeld[1];
             baum->Wurzel->Argument[0]->Art = SymbolArt::KlammerZu;
             std::unique_ptr<Ausdrucksbaum> b = std::move(baum);
             u.LoescheBaum(b);

@@ -59,7 +59,7 @@ public:
         // Gegenprobe Knoten für Knoten mit denselben Zufallszahlen.
         u.Zufallszustand = vorher;
         u.RechenFehler = Laufzeitfehler::Keiner;
-        const double referenz = u.Berechne(AlsGleichung(baum).Wurzel.get());
+        const double referenz = u.Berechne(AlsGleichung(baum).Wurzel);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(referenz), std::bit_cast<std::uint64_t>(e.Wert))
             << "Berechne " << referenz << " gegen Auswerten " << e.Wert;
         EXPECT_EQ(static_cast<int>(u.RechenFehler), e.Code);
