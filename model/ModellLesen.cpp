@@ -24,16 +24,19 @@ std::int16_t LiesAnzahl(Lesestrom& s, std::int16_t hoechstens) {
     return n;
 }
 
-// Verweiseinträge: 4 Bytes ohne Bedeutung, dann die Position.
-template <std::size_t N> void LiesVerweise(Lesestrom& s, std::array<Verweis, N>& liste) {
-    for (Verweis& v : liste) {
+// Verweiseinträge: 4 Bytes ohne Bedeutung, dann die Position. Die Positionen
+// der gültigen Einträge merkt sich der Leser fürs Verknüpfen.
+template <std::size_t N>
+void LiesVerweise(Lesestrom& s, std::int16_t anzahl, Verweispositionen& vp) {
+    for (std::size_t i = 0; i < N; ++i) {
         s.Ueberspringe(4);
-        v = Verweis{nullptr, s.LiesInt16()};
+        const std::int16_t position = s.LiesInt16();
+        if (static_cast<int>(i) < anzahl) vp.Merke(position);
     }
 }
 
 // Basisdatensatz, 426 Bytes (Typ 150, 153 und der Anfang jedes Objekts)
-void LiesBasis(Lesestrom& s, SimuObjekt& o) {
+void LiesBasis(Lesestrom& s, SimuObjekt& o, Verweispositionen& vp) {
     o.Breite = s.LiesInt16();
     o.Hoehe = s.LiesInt16();
     o.Name = s.LiesText(MaxNamenslaenge + 1);
@@ -45,18 +48,18 @@ void LiesBasis(Lesestrom& s, SimuObjekt& o) {
     o.Definiert = s.LiesByte() != 0;
     o.AnzahlWirkungen = LiesAnzahl(s, MaxPfeile);
     o.AnzahlEingaenge = LiesAnzahl(s, MaxPfeile);
-    LiesVerweise(s, o.Wirkungen);
-    LiesVerweise(s, o.Eingaenge);
+    LiesVerweise<MaxPfeile>(s, o.AnzahlWirkungen, vp);
+    LiesVerweise<MaxPfeile>(s, o.AnzahlEingaenge, vp);
 }
 
 // Typ 151: Basis, Anzahl Zuflüsse, Anzahl Abflüsse, Abflüsse[5], Zuflüsse[5]
-std::unique_ptr<SimuObjekt> LiesZustand(Lesestrom& s) {
+std::unique_ptr<SimuObjekt> LiesZustand(Lesestrom& s, Verweispositionen& vp) {
     auto z = std::make_unique<ZustandObjekt>(0, 0, "");
-    LiesBasis(s, *z);
+    LiesBasis(s, *z, vp);
     z->AnzahlZufluesse = LiesAnzahl(s, MaxFluesse);
     z->AnzahlAbfluesse = LiesAnzahl(s, MaxFluesse);
-    LiesVerweise(s, z->Abfluesse);
-    LiesVerweise(s, z->Zufluesse);
+    LiesVerweise<MaxFluesse>(s, z->AnzahlAbfluesse, vp);
+    LiesVerweise<MaxFluesse>(s, z->AnzahlZufluesse, vp);
     return z;
 }
 
@@ -80,9 +83,9 @@ std::unique_ptr<PunktListe> LiesPunktliste(Lesestrom& s) {
 }
 
 // Typ 152: Basis, Tabellenart, XMin, XMax, YMin, YMax, [Tabelle als Typdatensatz]
-std::unique_ptr<SimuObjekt> LiesWert(Lesestrom& s) {
+std::unique_ptr<SimuObjekt> LiesWert(Lesestrom& s, Verweispositionen& vp) {
     auto w = std::make_unique<WertObjekt>(0, 0, "");
-    LiesBasis(s, *w);
+    LiesBasis(s, *w, vp);
     w->Tabellenart = s.LiesByte();
     if (w->Tabellenart > 2) Aufbaufehler(s);
     w->XMin = s.LiesReal();
@@ -100,9 +103,9 @@ std::unique_ptr<SimuObjekt> LiesWert(Lesestrom& s) {
 }
 
 // Typ 155: Basis, QuellIndex, SenkenIndex; Größe immer 40 × 30
-std::unique_ptr<SimuObjekt> LiesVentil(Lesestrom& s) {
+std::unique_ptr<SimuObjekt> LiesVentil(Lesestrom& s, Verweispositionen& vp) {
     auto v = std::make_unique<VentilObjekt>(0, 0, "", nullptr, nullptr);
-    LiesBasis(s, *v);
+    LiesBasis(s, *v, vp);
     v->QuellIndex = s.LiesInt16();
     v->SenkenIndex = s.LiesInt16();
     v->Breite = 40;
@@ -113,47 +116,47 @@ std::unique_ptr<SimuObjekt> LiesVentil(Lesestrom& s) {
 }
 
 // Typ 154: Basis, FlussIndex
-std::unique_ptr<SimuObjekt> LiesWolke(Lesestrom& s) {
+std::unique_ptr<SimuObjekt> LiesWolke(Lesestrom& s, Verweispositionen& vp) {
     auto w = std::make_unique<Wolke>(0, 0);
-    LiesBasis(s, *w);
+    LiesBasis(s, *w, vp);
     w->FlussIndex = s.LiesInt16();
     w->Definiert = true;
     return w;
 }
 
 // Typ 156: Basis, QuellIndex, ZielIndex
-std::unique_ptr<SimuObjekt> LiesPfeil(Lesestrom& s) {
+std::unique_ptr<SimuObjekt> LiesPfeil(Lesestrom& s, Verweispositionen& vp) {
     auto p = std::make_unique<WirkPfeilObjekt>(nullptr, nullptr);
-    LiesBasis(s, *p);
+    LiesBasis(s, *p, vp);
     p->QuellIndex = s.LiesInt16();
     p->ZielIndex = s.LiesInt16();
     return p;
 }
 
 // Typ 153: nur der Basisdatensatz
-std::unique_ptr<SimuObjekt> LiesKonst(Lesestrom& s) {
+std::unique_ptr<SimuObjekt> LiesKonst(Lesestrom& s, Verweispositionen& vp) {
     auto k = std::make_unique<KonstObjekt>(0, 0, "");
-    LiesBasis(s, *k);
+    LiesBasis(s, *k, vp);
     return k;
 }
 
 // Ein Eintrag der Objektliste: nur Modellobjekte; alles andere ist ein Aufbaufehler.
-std::unique_ptr<SimuObjekt> LiesModellobjekt(Lesestrom& s) {
+std::unique_ptr<SimuObjekt> LiesModellobjekt(Lesestrom& s, Verweispositionen& vp) {
     const std::int16_t typ = s.LiesInt16();
     if (!s.Ok()) return nullptr;
     switch (typ) {
     case TypZustand:
-        return LiesZustand(s);
+        return LiesZustand(s, vp);
     case TypWert:
-        return LiesWert(s);
+        return LiesWert(s, vp);
     case TypKonst:
-        return LiesKonst(s);
+        return LiesKonst(s, vp);
     case TypWolke:
-        return LiesWolke(s);
+        return LiesWolke(s, vp);
     case TypVentil:
-        return LiesVentil(s);
+        return LiesVentil(s, vp);
     case TypPfeil:
-        return LiesPfeil(s);
+        return LiesPfeil(s, vp);
     default:
         Aufbaufehler(s);
         return nullptr;
@@ -161,7 +164,7 @@ std::unique_ptr<SimuObjekt> LiesModellobjekt(Lesestrom& s) {
 }
 
 // Typ 50 mit Modellobjekten
-void LiesObjektliste(Lesestrom& s, ObjektListe& liste) {
+void LiesObjektliste(Lesestrom& s, ObjektListe& liste, Verweispositionen& vp) {
     if (s.LiesInt16() != TypListe) {
         Aufbaufehler(s);
         return;
@@ -170,7 +173,7 @@ void LiesObjektliste(Lesestrom& s, ObjektListe& liste) {
     liste.Limit = s.LiesInt16();
     liste.Delta = s.LiesInt16();
     for (int i = 0; i < n && s.Ok(); ++i) {
-        auto o = LiesModellobjekt(s);
+        auto o = LiesModellobjekt(s, vp);
         if (s.Ok()) liste.Einfuegen(std::move(o));
     }
 }
@@ -193,13 +196,14 @@ void LiesNumerik(Lesestrom& s, NumerikParameter& n) {
 
 int LiesModellAus(Lesestrom& s, Modell& ziel, Dateibericht& bericht) {
     Modell neu;
-    LiesObjektliste(s, neu.Objekte);
+    Verweispositionen positionen;
+    LiesObjektliste(s, neu.Objekte, positionen);
     LiesNumerik(s, neu.Numerik);
     bericht.Fehlerstelle = s.Fehlerstelle();
     if (!s.Ok()) return s.Status();
     neu.Objekte.WandleKonstanten();
     for (const auto& o : neu.Objekte)
-        if (!o->Verknuepfe(neu.Objekte)) return StromGetError;
+        if (!o->Verknuepfe(neu.Objekte, positionen)) return StromGetError;
     if (!neu.Objekte.VerweiseStimmig()) return StromGetError;
     ziel = std::move(neu);
     return StromOk;

@@ -23,10 +23,11 @@ void ZustandObjekt::MarkiereGeloescht(Meldung& meldung) {
         if (SimuObjekt* f = ab[static_cast<std::size_t>(i)].Objekt) f->MarkiereGeloescht(meldung);
 }
 
-bool ZustandObjekt::Verknuepfe(const ObjektListe& liste) {
-    return VerknuepfeBasis(liste) &&
-           VerknuepfeListe<VentilObjekt>(Zufluesse, AnzahlZufluesse, liste) &&
-           VerknuepfeListe<VentilObjekt>(Abfluesse, AnzahlAbfluesse, liste);
+bool ZustandObjekt::Verknuepfe(const ObjektListe& liste, Verweispositionen& positionen) {
+    // Die Datei führt die Abflüsse vor den Zuflüssen.
+    return VerknuepfeBasis(liste, positionen) &&
+           VerknuepfeListe<VentilObjekt>(Abfluesse, AnzahlAbfluesse, liste, positionen) &&
+           VerknuepfeListe<VentilObjekt>(Zufluesse, AnzahlZufluesse, liste, positionen);
 }
 
 void ZustandObjekt::NeuerZufluss(SimuObjekt* fluss) {
@@ -103,8 +104,8 @@ void VentilObjekt::MarkiereGeloescht(Meldung& meldung) {
         Senke->MarkiereGeloescht(meldung);
 }
 
-bool VentilObjekt::Verknuepfe(const ObjektListe& liste) {
-    if (!VerknuepfeBasis(liste)) return false;
+bool VentilObjekt::Verknuepfe(const ObjektListe& liste, Verweispositionen& positionen) {
+    if (!VerknuepfeBasis(liste, positionen)) return false;
     auto ende = [&liste](std::int16_t position) -> SimuObjekt* {
         if (auto* z = ObjektAn<ZustandObjekt>(liste, position)) return z;
         return ObjektAn<Wolke>(liste, position);
@@ -128,8 +129,8 @@ void Wolke::SetzePosition(int x, int y) {
     ZentriereRechteck(x, y);
 }
 
-bool Wolke::Verknuepfe(const ObjektListe& liste) {
-    if (!VerknuepfeBasis(liste)) return false;
+bool Wolke::Verknuepfe(const ObjektListe& liste, Verweispositionen& positionen) {
+    if (!VerknuepfeBasis(liste, positionen)) return false;
     Definiert = true;
     Fluss = ObjektAn<VentilObjekt>(liste, FlussIndex);
     return Fluss != nullptr;
@@ -173,8 +174,8 @@ void WirkPfeilObjekt::MarkiereGeloescht(Meldung& meldung) {
     MarkierePfeile(meldung);
 }
 
-bool WirkPfeilObjekt::Verknuepfe(const ObjektListe& liste) {
-    if (!VerknuepfeBasis(liste)) return false;
+bool WirkPfeilObjekt::Verknuepfe(const ObjektListe& liste, Verweispositionen& positionen) {
+    if (!VerknuepfeBasis(liste, positionen)) return false;
     Definiert = true;
     // Enden sind Objekte der Liste, aber keine Pfeile.
     auto ende = [&liste](std::int16_t position) -> SimuObjekt* {

@@ -12,7 +12,7 @@ public:
 
     const char* TypName() const override { return "ZustandObjekt"; }
     void MarkiereGeloescht(Meldung& meldung) override;
-    bool Verknuepfe(const ObjektListe& liste) override;
+    bool Verknuepfe(const ObjektListe& liste, Verweispositionen& positionen) override;
 
     // Anhängen: volle Liste (5) bleibt unverändert. Entfernen: fehlt der Fluss,
     // "Interner Fehler" mit Titel "ZustandObjekt".
@@ -63,7 +63,7 @@ public:
 
     const char* TypName() const override { return "VentilObjekt"; }
     void MarkiereGeloescht(Meldung& meldung) override;
-    bool Verknuepfe(const ObjektListe& liste) override;
+    bool Verknuepfe(const ObjektListe& liste, Verweispositionen& positionen) override;
 
     SimuObjekt* Quelle = nullptr; // ZustandObjekt oder Wolke
     SimuObjekt* Senke = nullptr;  // ZustandObjekt oder Wolke
@@ -80,7 +80,7 @@ public:
 
     const char* TypName() const override { return "Wolke"; }
     void SetzePosition(int x, int y) override;
-    bool Verknuepfe(const ObjektListe& liste) override;
+    bool Verknuepfe(const ObjektListe& liste, Verweispositionen& positionen) override;
 
     // Setzt Fluss und FlussIndex (Position des Flusses in der Liste).
     void SetzeFluss(VentilObjekt* fluss, const ObjektListe& liste);
@@ -97,7 +97,7 @@ public:
 
     const char* TypName() const override { return "WirkPfeilObjekt"; }
     void MarkiereGeloescht(Meldung& meldung) override;
-    bool Verknuepfe(const ObjektListe& liste) override;
+    bool Verknuepfe(const ObjektListe& liste, Verweispositionen& positionen) override;
 
     SimuObjekt* Quelle = nullptr;
     SimuObjekt* Ziel = nullptr;

@@ -30,7 +30,8 @@ Real48 NachReal48(double x) {
     } else {
         int ex = 0;
         const double m = std::frexp(betrag, &ex); // betrag = m · 2^ex, m in [0.5, 1)
-        // (1 + f/2^39) = 2m  →  f = (2m − 1) · 2^39, exakt in double darstellbar bis auf die Rundung.
+        // (1 + f/2^39) = 2m  →  f = (2m − 1) · 2^39, exakt in double darstellbar bis auf die
+        // Rundung.
         const double f = std::nearbyint((2.0 * m - 1.0) * 549755813888.0);
         bruch = static_cast<std::uint64_t>(f);
         e = ex - 1 + 129;
@@ -118,7 +119,8 @@ std::string Festkomma(double x, int stellen) {
         if (d.exponent >= 0) {
             ziffern = d.ziffern;
             ganz = d.exponent + 1;
-            if (static_cast<int>(ziffern.size()) < ganz) ziffern.append(static_cast<std::size_t>(ganz) - ziffern.size(), '0');
+            if (static_cast<int>(ziffern.size()) < ganz)
+                ziffern.append(static_cast<std::size_t>(ganz) - ziffern.size(), '0');
         } else {
             ziffern = std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.ziffern;
             ganz = 0;

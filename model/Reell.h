@@ -23,7 +23,9 @@ inline bool PruefeReell(double& x) {
 }
 
 // Runden auf die nächste ganze Zahl, Hälften weg von der Null.
-inline double Runde(double x) { return std::round(x); }
+inline double Runde(double x) {
+    return std::round(x);
+}
 
 // Runde(x) als 32-Bit-Zahl; false, wenn das Ergebnis nicht hineinpasst (oder x NaN ist).
 bool RundeGanz32(double x, std::int32_t& ergebnis);
@@ -40,7 +42,9 @@ using Real48 = std::array<std::uint8_t, 6>;
 // Real48 ihres Vorzeichens; NaN wird 0.
 Real48 NachReal48(double x);
 double AusReal48(const std::uint8_t* bytes);
-inline double AusReal48(const Real48& r) { return AusReal48(r.data()); }
+inline double AusReal48(const Real48& r) {
+    return AusReal48(r.data());
+}
 
 // Zahl als Text.
 // stellen >= 0: Festkomma: "-" vor negativen Werten, Ganzzahlstellen (mindestens

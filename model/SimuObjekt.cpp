@@ -37,13 +37,13 @@ void SimuObjekt::MarkierePfeile(Meldung& meldung) {
 
 void SimuObjekt::SetzePosition(int, int) {}
 
-bool SimuObjekt::Verknuepfe(const ObjektListe& liste) {
-    return VerknuepfeBasis(liste);
+bool SimuObjekt::Verknuepfe(const ObjektListe& liste, Verweispositionen& positionen) {
+    return VerknuepfeBasis(liste, positionen);
 }
 
-bool SimuObjekt::VerknuepfeBasis(const ObjektListe& liste) {
-    return VerknuepfeListe<WirkPfeilObjekt>(Wirkungen, AnzahlWirkungen, liste) &&
-           VerknuepfeListe<WirkPfeilObjekt>(Eingaenge, AnzahlEingaenge, liste);
+bool SimuObjekt::VerknuepfeBasis(const ObjektListe& liste, Verweispositionen& positionen) {
+    return VerknuepfeListe<WirkPfeilObjekt>(Wirkungen, AnzahlWirkungen, liste, positionen) &&
+           VerknuepfeListe<WirkPfeilObjekt>(Eingaenge, AnzahlEingaenge, liste, positionen);
 }
 
 void SimuObjekt::SetzeName(std::string_view name) {

@@ -30,10 +30,25 @@ inline constexpr std::size_t MaxGleichungslaenge = 255;
 inline constexpr std::int16_t MaxPfeile = 10;
 inline constexpr std::int16_t MaxFluesse = 5;
 
-// Eintrag einer Verweisliste. Index zählt nur beim Schreiben und Lesen der Datei.
+// Eintrag einer Verweisliste. Die Position in der Datei steht nur beim Lesen
+// daneben (Verweispositionen), beim Schreiben entsteht sie aus der Liste.
 struct Verweis {
     SimuObjekt* Objekt = nullptr;
-    std::int16_t Index = 0;
+};
+
+// Die gelesenen Positionen der gültigen Verweiseinträge aller Objekte, in der
+// Reihenfolge der Datei; Verknuepfe nimmt sie in derselben Reihenfolge.
+class Verweispositionen {
+public:
+    void Merke(std::int16_t position) { Positionen.push_back(position); }
+    // -1 (kein Objekt), wenn keine mehr da ist.
+    std::int16_t Naechste() {
+        return Gelesen < Positionen.size() ? Positionen[Gelesen++] : std::int16_t{-1};
+    }
+
+private:
+    std::vector<std::int16_t> Positionen;
+    std::size_t Gelesen = 0;
 };
 
 class SimuObjekt {
@@ -54,7 +69,7 @@ public:
 
     // Nach dem Laden: gespeicherte Positionen → Verweise. false, wenn eine Position
     // außerhalb der Liste liegt oder auf ein Objekt falscher Art zeigt.
-    virtual bool Verknuepfe(const ObjektListe& liste);
+    virtual bool Verknuepfe(const ObjektListe& liste, Verweispositionen& positionen);
 
     void SetzeName(std::string_view name);
 
@@ -105,5 +120,5 @@ public:
 protected:
     // Pfeile an Eingängen, dann an Wirkungen löschen (über Kopien der Listen).
     void MarkierePfeile(Meldung& meldung);
-    bool VerknuepfeBasis(const ObjektListe& liste);
+    bool VerknuepfeBasis(const ObjektListe& liste, Verweispositionen& positionen);
 };

@@ -20,7 +20,7 @@ inline int GueltigeAnzahl(std::int16_t anzahl, std::size_t n) {
 template <std::size_t N>
 void HaengeVerweisAn(std::array<Verweis, N>& liste, std::int16_t& anzahl, SimuObjekt* objekt) {
     if (anzahl < 0 || anzahl >= static_cast<std::int16_t>(N)) return;
-    liste[static_cast<std::size_t>(anzahl)] = Verweis{objekt, -1};
+    liste[static_cast<std::size_t>(anzahl)] = Verweis{objekt};
     ++anzahl;
 }
 
@@ -50,15 +50,16 @@ template <class T> T* ObjektAn(const ObjektListe& liste, std::int16_t position) 
     return dynamic_cast<T*>(liste.An(position));
 }
 
-// Gespeicherte Positionen → Verweise. false bei einer Anzahl außerhalb 0..N,
-// einer Position außerhalb der Liste oder einem Objekt falscher Art.
+// Gelesene Positionen → Verweise (die nächsten anzahl aus positionen). false
+// bei einer Anzahl außerhalb 0..N, einer Position außerhalb der Liste oder
+// einem Objekt falscher Art.
 template <class T, std::size_t N>
-bool VerknuepfeListe(std::array<Verweis, N>& liste, std::int16_t anzahl,
-                     const ObjektListe& objekte) {
+bool VerknuepfeListe(std::array<Verweis, N>& liste, std::int16_t anzahl, const ObjektListe& objekte,
+                     Verweispositionen& positionen) {
     if (anzahl < 0 || anzahl > static_cast<std::int16_t>(N)) return false;
     for (int i = 0; i < anzahl; ++i) {
         Verweis& v = liste[static_cast<std::size_t>(i)];
-        v.Objekt = ObjektAn<T>(objekte, v.Index);
+        v.Objekt = ObjektAn<T>(objekte, positionen.Naechste());
         if (!v.Objekt) return false;
     }
     return true;
