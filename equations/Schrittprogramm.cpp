@@ -58,13 +58,16 @@ void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
     anfaenge_.clear();
     anfaenge_.shrink_to_fit();
     raten_ = ablage == Ablage::Rate;
+    // Die Umlenkung gilt nur für den Bau; sie kann auf Daten des Aufrufers zeigen.
+    const Umlenkung umlenkung = std::move(umlenkung_);
+    umlenkung_ = nullptr;
     if (!maschinencode) return;
     std::vector<Maschinencode::Gleichung> gleichungen(eintraege_.size());
     for (std::size_t i = 0; i < eintraege_.size(); ++i) {
         const Eintrag& e = eintraege_[i];
         gleichungen[i] = {AlsGleichung(*e.Baum).Wurzel, e.Ziel, e.F, e.Start};
     }
-    maschine_ = Maschinencode::Erzeuge(gleichungen, umlenkung_, ablage);
+    maschine_ = Maschinencode::Erzeuge(gleichungen, umlenkung, ablage);
     if (maschine_ && maschine_->Groesse() > GroessterMaschinencode) maschine_.reset();
 }
 

@@ -120,7 +120,7 @@ enum class Ablage : std::uint8_t;
 class Schrittprogramm {
 public:
     // Wohin ein Blatt zeigt, das einen Modellwert liest (Zeiger aus dem
-    // Knoten hinein, Zeiger im Programm heraus).
+    // Knoten hinein, Zeiger im Programm heraus); gebraucht nur bis Schliesse.
     using Umlenkung = std::function<const double*(const double*)>;
 
     Schrittprogramm();

@@ -8,21 +8,22 @@
 #include "model/Objekte.h"
 #include "model/Typnummern.h"
 #include "model/Verweisliste.h"
+#include "model/Zeigerverzeichnis.h"
 
 #include <typeinfo>
-#include <unordered_map>
 
 namespace {
 
 class Schreiber {
 public:
-    Schreiber(Schreibstrom& s, const ObjektListe& liste) : S(s) {
-        for (int i = 0; i < liste.Anzahl(); ++i) Positionen.emplace(liste.An(i), i);
+    Schreiber(Schreibstrom& s, const ObjektListe& liste)
+        : S(s), Positionen(static_cast<std::size_t>(liste.Anzahl())) {
+        // Bei gleichen Zeigern gilt die erste Position.
+        for (int i = liste.Anzahl(); i-- > 0;) Positionen.Setze(liste.An(i), i);
     }
 
     std::int16_t Position(const SimuObjekt* o) const {
-        const auto it = Positionen.find(o);
-        return it == Positionen.end() ? std::int16_t{-1} : static_cast<std::int16_t>(it->second);
+        return static_cast<std::int16_t>(Positionen.Position(o));
     }
 
     // Einträge: 4 Bytes Nullen, dann die Position; hinter der Anzahl nur Nullen.
@@ -39,7 +40,7 @@ public:
     Schreibstrom& S;
 
 private:
-    std::unordered_map<const SimuObjekt*, int> Positionen;
+    Zeigerverzeichnis Positionen;
 };
 
 // Basisdatensatz, 426 Bytes

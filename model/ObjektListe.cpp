@@ -2,9 +2,9 @@
 
 #include "model/Objekte.h"
 #include "model/Verweisliste.h"
+#include "model/Zeigerverzeichnis.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace {
 
@@ -78,13 +78,8 @@ bool ObjektListe::Sortiere() {
                      [](const auto& a, const auto& b) { return a->Art < b->Art; });
 
     // Positionen über ein Verzeichnis statt linearer Suche.
-    std::unordered_map<const SimuObjekt*, int> index;
-    index.reserve(Objekte.size());
-    for (int i = 0; i < Anzahl(); ++i) index.emplace(An(i), i);
-    const auto position = [&index](const SimuObjekt* o) {
-        const auto it = index.find(o);
-        return it == index.end() ? -1 : it->second;
-    };
+    Zeigerverzeichnis index(Objekte.size());
+    for (int i = 0; i < Anzahl(); ++i) index.Setze(An(i), i);
 
     int tausche = 0;
     int k = 0;
@@ -94,17 +89,17 @@ bool ObjektListe::Sortiere() {
         if (o->Art == ArtWert || o->Art == ArtVentil) {
             const int n = GueltigeAnzahl(o->AnzahlEingaenge, MaxPfeile);
             for (int i = 0; i < n; ++i) {
-                const auto* pfeil = dynamic_cast<const WirkPfeilObjekt*>(
-                    o->Eingaenge[static_cast<std::size_t>(i)].Objekt);
+                const auto* pfeil =
+                    Genau<const WirkPfeilObjekt>(o->Eingaenge[static_cast<std::size_t>(i)].Objekt);
                 if (!pfeil) continue;
-                const int c = position(pfeil->Quelle);
+                const int c = index.Position(pfeil->Quelle);
                 if (c > b && An(c)->Art < ArtZustand) b = c;
             }
         }
         if (b > k) {
             Vertausche(k, b);
-            index[An(k)] = k;
-            index[An(b)] = b;
+            index.Setze(An(k), k);
+            index.Setze(An(b), b);
             ++tausche;
             // Von vorn zu beginnen fände vor k nichts Neues: für jedes frühere
             // Objekt liegen beide getauschten Plätze dahinter. Also weiter bei k.

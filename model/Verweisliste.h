@@ -8,6 +8,19 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
+#include <typeinfo>
+
+// Das Objekt als T, wenn es genau von dieser Klasse ist (die Modellklassen
+// haben keine abgeleiteten; billiger als dynamic_cast), sonst nullptr.
+template <class T, class O> T* Genau(O* o) {
+    if constexpr (std::is_same_v<std::remove_const_t<T>, SimuObjekt>) {
+        return o;
+    } else {
+        if (o == nullptr || typeid(*o) != typeid(T)) return nullptr;
+        return static_cast<T*>(o);
+    }
+}
 
 // Die Zahl gültiger Einträge, auf 0..N begrenzt (Felder sind öffentlich).
 inline int GueltigeAnzahl(std::int16_t anzahl, std::size_t n) {
@@ -47,7 +60,7 @@ void EntferneVerweis(std::array<Verweis, N>& liste, std::int16_t& anzahl, const 
 // das Objekt die verlangte Art T hat; sonst nullptr.
 template <class T> T* ObjektAn(const ObjektListe& liste, std::int16_t position) {
     if (position < 0 || position >= liste.Anzahl()) return nullptr;
-    return dynamic_cast<T*>(liste.An(position));
+    return Genau<T>(liste.An(position));
 }
 
 // Gelesene Positionen → Verweise (die nächsten anzahl aus positionen). false

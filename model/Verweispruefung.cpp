@@ -5,11 +5,11 @@
 #include "model/Objekte.h"
 #include "model/Verweisliste.h"
 
-#include <unordered_set>
+#include "model/Zeigerverzeichnis.h"
 
 namespace {
 
-using Menge = std::unordered_set<const SimuObjekt*>;
+using Menge = Zeigerverzeichnis;
 
 template <std::size_t N>
 int Vorkommen(const std::array<Verweis, N>& liste, std::int16_t anzahl, const SimuObjekt* o) {
@@ -31,8 +31,8 @@ bool ListeStimmt(const std::array<Verweis, N>& liste, std::int16_t anzahl,
     if (!AnzahlPasst<N>(anzahl)) return false;
     for (int i = 0; i < anzahl; ++i) {
         const SimuObjekt* o = liste[static_cast<std::size_t>(i)].Objekt;
-        if (!menge.contains(o)) return false;
-        const auto* t = dynamic_cast<const T*>(o);
+        if (!menge.Enthaelt(o)) return false;
+        const auto* t = Genau<const T>(o);
         if (!t || ende(*t) != &besitzer || Vorkommen(liste, anzahl, o) != 1) return false;
     }
     return true;
@@ -40,7 +40,7 @@ bool ListeStimmt(const std::array<Verweis, N>& liste, std::int16_t anzahl,
 
 bool PfeilStimmt(const WirkPfeilObjekt& p, const Menge& menge) {
     for (const SimuObjekt* ende : {p.Quelle, p.Ziel})
-        if (!menge.contains(ende) || ende->Art == ArtPfeil) return false;
+        if (!menge.Enthaelt(ende) || ende->Art == ArtPfeil) return false;
     return Vorkommen(p.Quelle->Wirkungen, p.Quelle->AnzahlWirkungen, &p) == 1 &&
            Vorkommen(p.Ziel->Eingaenge, p.Ziel->AnzahlEingaenge, &p) == 1;
 }
@@ -48,11 +48,11 @@ bool PfeilStimmt(const WirkPfeilObjekt& p, const Menge& menge) {
 // Ein Flussende ist ein Zustand, der den Fluss führt, oder eine Wolke, die zu ihm gehört.
 bool FlussendeStimmt(const VentilObjekt& f, const SimuObjekt* ende, bool istQuelle,
                      const Menge& menge) {
-    if (!menge.contains(ende)) return false;
-    if (const auto* z = dynamic_cast<const ZustandObjekt*>(ende))
+    if (!menge.Enthaelt(ende)) return false;
+    if (const auto* z = Genau<const ZustandObjekt>(ende))
         return istQuelle ? Vorkommen(z->Abfluesse, z->AnzahlAbfluesse, &f) == 1
                          : Vorkommen(z->Zufluesse, z->AnzahlZufluesse, &f) == 1;
-    if (const auto* w = dynamic_cast<const Wolke*>(ende)) return w->Fluss == &f;
+    if (const auto* w = Genau<const Wolke>(ende)) return w->Fluss == &f;
     return false;
 }
 
@@ -63,25 +63,25 @@ bool ObjektStimmt(const SimuObjekt& o, const Menge& menge) {
         ListeStimmt<WirkPfeilObjekt>(o.Eingaenge, o.AnzahlEingaenge, o, menge,
                                      [](const WirkPfeilObjekt& p) { return p.Ziel; });
     if (!basis) return false;
-    if (const auto* z = dynamic_cast<const ZustandObjekt*>(&o))
+    if (const auto* z = Genau<const ZustandObjekt>(&o))
         return ListeStimmt<VentilObjekt>(z->Abfluesse, z->AnzahlAbfluesse, o, menge,
                                          [](const VentilObjekt& f) { return f.Quelle; }) &&
                ListeStimmt<VentilObjekt>(z->Zufluesse, z->AnzahlZufluesse, o, menge,
                                          [](const VentilObjekt& f) { return f.Senke; });
-    if (const auto* f = dynamic_cast<const VentilObjekt*>(&o))
+    if (const auto* f = Genau<const VentilObjekt>(&o))
         return FlussendeStimmt(*f, f->Quelle, true, menge) &&
                FlussendeStimmt(*f, f->Senke, false, menge);
-    if (const auto* w = dynamic_cast<const Wolke*>(&o))
-        return menge.contains(w->Fluss) && (w->Fluss->Quelle == w || w->Fluss->Senke == w);
-    if (const auto* p = dynamic_cast<const WirkPfeilObjekt*>(&o)) return PfeilStimmt(*p, menge);
+    if (const auto* w = Genau<const Wolke>(&o))
+        return menge.Enthaelt(w->Fluss) && (w->Fluss->Quelle == w || w->Fluss->Senke == w);
+    if (const auto* p = Genau<const WirkPfeilObjekt>(&o)) return PfeilStimmt(*p, menge);
     return true;
 }
 
 } // namespace
 
 bool ObjektListe::VerweiseStimmig() const {
-    Menge menge;
-    for (const auto& o : Objekte) menge.insert(o.get());
+    Menge menge(Objekte.size());
+    for (int i = 0; i < Anzahl(); ++i) menge.Setze(An(i), i);
     for (const auto& o : Objekte)
         if (!ObjektStimmt(*o, menge)) return false;
     return true;

@@ -1,10 +1,10 @@
 #include "simulation/Laufdaten.h"
 
 #include "equations/Maschinencode.h"
+#include "model/Zeigerverzeichnis.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <unordered_map>
 
 std::ptrdiff_t Laufdaten::Versatz(double Zustandsfelder::*k) {
     const Zustandsfelder f;
@@ -26,13 +26,14 @@ Laufdaten::Laufdaten(const ObjektListe& objekte, bool euler, bool maschinencode)
     Fluesse = sammle(ArtVentil);
     sammle(ArtZustand);
 
-    std::unordered_map<const double*, double*> platz;
+    // Platz jedes Modellwerts im Feld, nach der Adresse seines Felds im Objekt.
+    Zeigerverzeichnis platz(Objekte.size());
     Werte.resize(Objekte.size());
     Altwerte.resize(Objekte.size());
-    for (std::size_t i = 0; i < Objekte.size(); ++i) {
+    for (std::size_t i = Objekte.size(); i-- > 0;) {
         Werte[i] = Objekte[i]->Wert;
         Altwerte[i] = Objekte[i]->Altwert;
-        platz.emplace(&Objekte[i]->Wert, &Werte[i]);
+        platz.Setze(&Objekte[i]->Wert, static_cast<int>(i));
     }
     for (std::size_t i = ErsterZustand(); i < Objekte.size(); ++i) {
         auto* z = static_cast<ZustandObjekt*>(Objekte[i]);
@@ -40,9 +41,10 @@ Laufdaten::Laufdaten(const ObjektListe& objekte, bool euler, bool maschinencode)
         Felder.push_back({z->Hilfswert, z->K1, z->K2, z->K3, z->K4});
     }
 
-    const auto umlenken = [platz](const double* wert) -> const double* {
-        const auto it = platz.find(wert);
-        return it == platz.end() ? wert : it->second;
+    // Die Programme brauchen die Umlenkung nur bis Schliesse.
+    const auto umlenken = [this, &platz](const double* wert) -> const double* {
+        const int i = platz.Position(wert);
+        return i < 0 ? wert : &Werte[static_cast<std::size_t>(i)];
     };
     Rechnung = Schrittprogramm(umlenken);
     for (std::size_t i = 0; i < ErsterZustand(); ++i) Rechnung.Nimm(*Objekte[i]->Baum, &Werte[i]);
