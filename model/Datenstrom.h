@@ -63,6 +63,16 @@ public:
     std::string LiesText(std::size_t feld);
     // Wie Lies in Blöcken zu 64 Bytes (ein Fehler gehört zu seinem Block).
     void Ueberspringe(std::size_t n);
+    // Die nächsten n Bytes auf einmal, wenn sie schon im Vorrat liegen; sonst
+    // nullptr und nichts gelesen (dann Feld für Feld). Als zuletzt gelesenes
+    // Feld gilt danach das ab letztesFeld im Block.
+    const std::uint8_t* Direkt(std::size_t n, std::size_t letztesFeld) {
+        const std::uint64_t stelle = Gelesen - Basis;
+        if (!Ok() || n > Bytes.size() - stelle) return nullptr;
+        Feldanfang = Gelesen + letztesFeld;
+        Gelesen += n;
+        return Bytes.data() + stelle;
+    }
 
 private:
     // Die n Bytes des nächsten Felds; nullptr, wenn sie fehlen oder schon ein

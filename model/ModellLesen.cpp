@@ -28,6 +28,14 @@ std::int16_t LiesAnzahl(Lesestrom& s, std::int16_t hoechstens) {
 // der gültigen Einträge merkt sich der Leser fürs Verknüpfen.
 template <std::size_t N>
 void LiesVerweise(Lesestrom& s, std::int16_t anzahl, Verweispositionen& vp) {
+    constexpr std::size_t Eintrag = 6;
+    if (const std::uint8_t* q = s.Direkt(N * Eintrag, N * Eintrag - 2)) {
+        for (std::size_t i = 0; static_cast<int>(i) < anzahl && i < N; ++i) {
+            const std::uint8_t* p = q + i * Eintrag + 4;
+            vp.Merke(static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8))));
+        }
+        return;
+    }
     for (std::size_t i = 0; i < N; ++i) {
         s.Ueberspringe(4);
         const std::int16_t position = s.LiesInt16();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -255,6 +256,36 @@ TEST_F(Modelldatei, GrosseDateiUeberMehrereLesebloecke) {
         EXPECT_LE(bericht.Fehlerstelle, static_cast<std::int64_t>(n)) << "Länge " << n;
         EXPECT_GT(bericht.Fehlerstelle, static_cast<std::int64_t>(n) - 256) << "Länge " << n;
         EXPECT_EQ(bericht.Systemfehler, 0);
+    }
+}
+
+// Abgeschnitten in den Verweislisten (je Eintrag 4 Bytes Füllung, 2 Bytes
+// Position): der Fehler steht am Anfang des Felds, in dem die Datei endet.
+TEST_F(Modelldatei, AbgeschnittenInDenVerweisenFehlerAmFeld) {
+    const Bytes voll = DateiMitBestand();
+    // Felder ab Byte 316: Wirkungen und Eingänge, zwei Anzahlen, Abflüsse und Zuflüsse.
+    std::vector<std::size_t> felder;
+    std::size_t stelle = 316;
+    const auto eintraege = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            felder.push_back(stelle);
+            felder.push_back(stelle + 4);
+            stelle += 6;
+        }
+    };
+    eintraege(20);
+    felder.push_back(stelle);
+    felder.push_back(stelle + 2);
+    stelle += 4;
+    eintraege(10);
+    const fs::path datei = Ordner / "verweise.dyn";
+    for (std::size_t n = 316; n < stelle; ++n) {
+        SchreibeDatei(datei, Bytes(voll.begin(), voll.begin() + static_cast<std::ptrdiff_t>(n)));
+        Modell m;
+        Dateibericht bericht;
+        ASSERT_EQ(LiesModell(datei.string(), m, bericht), StromReadError) << "Länge " << n;
+        const auto feld = *std::prev(std::upper_bound(felder.begin(), felder.end(), n));
+        EXPECT_EQ(bericht.Fehlerstelle, static_cast<std::int64_t>(feld)) << "Länge " << n;
     }
 }
 
