@@ -42,6 +42,7 @@ void Schrittprogramm::Schliesse(bool maschinencode) {
 
 void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
     const bool nutzbar = entwurf_->ZeigerAusgerichtet();
+    const std::size_t woerter = entwurf_->Groesse();
     woerter_ = entwurf_->Fertig();
     for (std::size_t i = 0; i < eintraege_.size(); ++i) {
         Eintrag& e = eintraege_[i];
@@ -61,7 +62,9 @@ void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
     // Die Umlenkung gilt nur für den Bau; sie kann auf Daten des Aufrufers zeigen.
     const Umlenkung umlenkung = std::move(umlenkung_);
     umlenkung_ = nullptr;
-    if (!maschinencode) return;
+    // Maschinencode braucht mehr als das Doppelte der Schritte (gemessen 2,3- bis
+    // 3,3-mal so viele Bytes); sprengen schon sie den Rahmen, wird er nicht erst gebaut.
+    if (!maschinencode || 2 * woerter * sizeof(Wort) > GroessterMaschinencode) return;
     std::vector<Maschinencode::Gleichung> gleichungen(eintraege_.size());
     for (std::size_t i = 0; i < eintraege_.size(); ++i) {
         const Eintrag& e = eintraege_[i];
