@@ -16,6 +16,12 @@ double Uebersetzer::Auswerten(const Ausdrucksbaum* baum) {
     return AlsGleichung(*baum).Schritte().Rechne(0, *this, [] {});
 }
 
+double Uebersetzer::AuswertenEinmal(const Ausdrucksbaum* baum) {
+    if (baum == nullptr) InternerFehler("Interner Fehler: 24", "Prozedur Berechne");
+    RechenFehler = Laufzeitfehler::Keiner;
+    return Berechne(AlsGleichung(*baum).Wurzel);
+}
+
 double Uebersetzer::Berechne(const Knoten* k) {
     if (RechenFehler != Laufzeitfehler::Keiner) return Fehlerwert;
     if (k == nullptr) InternerFehler("Interner Fehler: 24", "Prozedur Berechne");

@@ -24,14 +24,6 @@ bool GueltigeArt(SymbolArt art) {
     }
 }
 
-// Knoten des Teilbaums (im Vorrat können verworfene liegen, etwa der Name in ALTERWERT).
-std::size_t Zaehle(const Knoten* k) {
-    std::size_t n = 1;
-    for (const Knoten* arg : k->Argument)
-        if (arg) n += Zaehle(arg);
-    return n;
-}
-
 // Kopiert den Teilbaum in Vorordnung nach feld ab frei; liefert seine Wurzel dort.
 Knoten* Uebertrage(Knoten& k, Knoten* feld, std::size_t& frei) {
     Knoten* ziel = &feld[frei++];
@@ -68,7 +60,8 @@ std::unique_ptr<Ausdrucksbaum> Uebersetzer::Uebersetze(std::string_view text,
     if (aktuellesSymbol_.Art != SymbolArt::Ende) SetzeFehler(Uebersetzungsfehler::OperatorErwartet);
     if (Fehler) return nullptr;
     auto baum = std::make_unique<Gleichungsbaum>();
-    baum->Knotenfeld = std::make_unique<Knoten[]>(Zaehle(wurzel));
+    // Höchstens so viele, wie gebaut wurden (verworfene fallen weg).
+    baum->Knotenfeld = std::make_unique<Knoten[]>(belegt_);
     std::size_t frei = 0;
     baum->Wurzel = Uebertrage(*wurzel, baum->Knotenfeld.get(), frei);
     return baum;

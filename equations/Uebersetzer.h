@@ -85,6 +85,9 @@ public:
     // verwenden. Erst die verdichteten Schritte (Schrittprogramm.h), nach einem
     // Fehler Knoten für Knoten.
     double Auswerten(const Ausdrucksbaum* baum);
+    // Für eine Gleichung, die nur einmal rechnet (Startwerte): gleich Knoten für
+    // Knoten, ohne erst Schritte zu bauen; Wert, RechenFehler und Züge wie Auswerten.
+    double AuswertenEinmal(const Ausdrucksbaum* baum);
     // Knoten für Knoten; liefert Fehlerwert, sobald RechenFehler gesetzt ist.
     double Berechne(const Knoten* knoten);
 

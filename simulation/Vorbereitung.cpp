@@ -87,7 +87,7 @@ bool BereiteZustaendeVor(ObjektListe& objekte, bool euler, Uebersetzer& ueberset
         uebersetzer.LoescheBaum(zustand->StartBaum);
         zustand->StartBaum = std::move(zustand->Baum);
         // Hilfsgrößen und Flüsse stehen noch auf 0, spätere Zustände ebenso.
-        zustand->Wert = uebersetzer.Auswerten(zustand->StartBaum.get());
+        zustand->Wert = uebersetzer.AuswertenEinmal(zustand->StartBaum.get());
         zustand->Hilfswert = 0.0;
         zustand->Altwert = 0.0;
         if (uebersetzer.RechenFehler != Laufzeitfehler::Keiner) return false;

@@ -56,12 +56,12 @@ public:
         // scheitert sofort und wird so gerechnet).
         EXPECT_EQ(u.Nachrechnungen - nachgerechnet, e.Code != 0 ? 1u : 0u);
         const std::uint32_t nachher = u.Zufallszustand;
-        // Gegenprobe Knoten für Knoten mit denselben Zufallszahlen.
+        // Gegenprobe Knoten für Knoten (wie für Startwerte) mit denselben Zufallszahlen.
         u.Zufallszustand = vorher;
-        u.RechenFehler = Laufzeitfehler::Keiner;
-        const double referenz = u.Berechne(AlsGleichung(baum).Wurzel);
+        u.RechenFehler = Laufzeitfehler::Ueberlauf; // setzt AuswertenEinmal zurück
+        const double referenz = u.AuswertenEinmal(&baum);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(referenz), std::bit_cast<std::uint64_t>(e.Wert))
-            << "Berechne " << referenz << " gegen Auswerten " << e.Wert;
+            << "Knoten für Knoten " << referenz << " gegen Auswerten " << e.Wert;
         EXPECT_EQ(static_cast<int>(u.RechenFehler), e.Code);
         EXPECT_EQ(u.Zufallszustand, nachher);
         if (Maschinencode::Verfuegbar()) ImMaschinencode(baum, vorher, e, nachher);
