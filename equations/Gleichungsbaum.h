@@ -14,6 +14,8 @@ public:
     // sie gehen mit dem Baum in einem Zug.
     std::unique_ptr<Knoten[]> Knotenfeld;
     Knoten* Wurzel = nullptr;
+    // Punktlisten der Tabellenfunktionen aus dem Text (meist keine).
+    std::unique_ptr<std::vector<std::unique_ptr<PunktListe>>> Punktlisten;
 
     // Die Schritte dieser einen Gleichung (Ziel: keins), gebaut beim ersten
     // Auswerten: ein Lauf rechnet mit seinen eigenen.

@@ -26,9 +26,10 @@ struct Knoten {
     // Die Knoten einer Gleichung liegen in einem Feld (Gleichungsbaum).
     std::array<Knoten*, 4> Argument{};
 
-    const PunktListe* Punkte = nullptr;           // Tabellenfunktion
-    std::unique_ptr<PunktListe> EigenePunkte;     // aus dem Text gelesen
-    const std::vector<double>* Verlauf = nullptr; // Verzoegerung
+    union {
+        const PunktListe* Punkte = nullptr; // Tabellenfunktion (aus dem Text: im Baum)
+        const std::vector<double>* Verlauf; // Verzoegerung
+    };
 
     std::int32_t Hoehe = 1; // Höhe des Teilbaums, begrenzt die Rekursion
     SymbolArt Art = SymbolArt::Unbekannt;

@@ -56,6 +56,7 @@ std::unique_ptr<Ausdrucksbaum> Uebersetzer::Uebersetze(std::string_view text,
     }
     StarteScanner(text);
     belegt_ = 0;
+    eigenePunkte_.clear();
     Knoten* wurzel = MakeExpression();
     if (aktuellesSymbol_.Art != SymbolArt::Ende) SetzeFehler(Uebersetzungsfehler::OperatorErwartet);
     if (Fehler) return nullptr;
@@ -64,6 +65,10 @@ std::unique_ptr<Ausdrucksbaum> Uebersetzer::Uebersetze(std::string_view text,
     baum->Knotenfeld = std::make_unique<Knoten[]>(belegt_);
     std::size_t frei = 0;
     baum->Wurzel = Uebertrage(*wurzel, baum->Knotenfeld.get(), frei);
+    if (!eigenePunkte_.empty())
+        baum->Punktlisten =
+            std::make_unique<std::vector<std::unique_ptr<PunktListe>>>(std::move(eigenePunkte_));
+    eigenePunkte_.clear();
     return baum;
 }
 

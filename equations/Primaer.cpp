@@ -136,8 +136,8 @@ Knoten* Uebersetzer::MakeTabelle() {
         knoten->Punkte = externeTabelle_;
         return knoten;
     }
-    knoten->EigenePunkte = std::make_unique<PunktListe>();
-    knoten->Punkte = knoten->EigenePunkte.get();
+    auto* punkte = eigenePunkte_.emplace_back(std::make_unique<PunktListe>()).get();
+    knoten->Punkte = punkte;
     double vorher = -1.0e30;
     Erwarte(SymbolArt::KlammerAuf, Uebersetzungsfehler::KlammerAufErwartet);
     if (Fehler) return nullptr;
@@ -164,7 +164,7 @@ Knoten* Uebersetzer::MakeTabelle() {
         const double y = aktuellesSymbol_.Wert;
         LiesSymbol();
         if (Fehler) return nullptr;
-        knoten->EigenePunkte->Punkte.push_back(Tabellenpunkt{x, y});
+        punkte->Punkte.push_back(Tabellenpunkt{x, y});
         Erwarte(SymbolArt::KlammerZu, Uebersetzungsfehler::KlammerZuErwartet);
         if (Fehler) return nullptr;
         vorher = x;

@@ -171,6 +171,7 @@ private:
     static constexpr std::size_t Vorratsblock = 256;
     std::vector<std::unique_ptr<Knoten[]>> vorrat_;
     std::size_t belegt_ = 0;
+    std::vector<std::unique_ptr<PunktListe>> eigenePunkte_; // Tabellen aus dem Text
 
     // Symboltabellen (Eintragsreihenfolge) und ihre Namensverzeichnisse
     std::vector<std::unique_ptr<Symboleintrag>> symboltabelle_;

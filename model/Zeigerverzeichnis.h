@@ -9,9 +9,10 @@
 
 class Zeigerverzeichnis {
 public:
-    // Platz für anzahl Einträge (höchstens halb gefüllt).
+    // Platz für anzahl Einträge (höchstens zu drei Vierteln gefüllt).
     explicit Zeigerverzeichnis(std::size_t anzahl)
-        : bits_(std::bit_width(anzahl | 1u) + 1), plaetze_(std::size_t{1} << bits_) {}
+        : bits_(static_cast<unsigned>(std::bit_width(anzahl + anzahl / 3 + 1))),
+          plaetze_(std::size_t{1} << bits_) {}
 
     // Trägt ein oder ändert die Position; nullptr steht nie darin.
     void Setze(const void* zeiger, int position) {
