@@ -63,14 +63,15 @@ Ort Entwurf::Konstante(double wert) {
     return Ort::Innen(konstanten_.back());
 }
 
-std::unique_ptr<Wort[]> Entwurf::Fertig() const {
-    auto block = std::make_unique<Wort[]>(woerter_.size());
-    std::copy(woerter_.begin(), woerter_.end(), block.get());
-    const auto anfang = reinterpret_cast<std::uintptr_t>(block.get());
+std::vector<Wort> Entwurf::Fertig() {
+    std::vector<Wort> block = std::move(woerter_);
+    woerter_.clear();
+    const auto anfang = reinterpret_cast<std::uintptr_t>(block.data());
     for (std::size_t i : verweise_) {
-        const std::uintptr_t w = woerter_[i].Bits;
+        const std::uintptr_t w = block[i].Bits;
         block[i].Bits = (anfang + (w >> 3) * sizeof(Wort)) | (w & 7u);
     }
+    verweise_.clear();
     return block;
 }
 

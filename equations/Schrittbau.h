@@ -49,8 +49,9 @@ public:
     // false, wenn ein Zeiger nach außen keine freien unteren Bits hat.
     bool ZeigerAusgerichtet() const { return ausgerichtet_; }
 
-    // Der fertige Block; Verweise darin sind Zeiger.
-    std::unique_ptr<Wort[]> Fertig() const;
+    // Der fertige Block (ohne Umkopieren: der Entwurf ist danach leer);
+    // Verweise darin sind Zeiger.
+    std::vector<Wort> Fertig();
 
 private:
     std::vector<Wort> woerter_;

@@ -51,7 +51,7 @@ void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
             e.F = &Scheitert;
             e.Start = nullptr;
         } else {
-            e.Start = woerter_.get() + anfaenge_[i];
+            e.Start = woerter_.data() + anfaenge_[i];
             e.F = e.Start[0].F;
         }
     }

@@ -210,7 +210,7 @@ private:
     Umlenkung umlenkung_;
     std::unique_ptr<Entwurf> entwurf_;  // bis Schliesse
     std::vector<std::size_t> anfaenge_; // bis Schliesse: Platz des ersten Schritts je Gleichung
-    std::unique_ptr<Wort[]> woerter_;
+    std::vector<Wort> woerter_;
     std::vector<Eintrag> eintraege_;
     std::unique_ptr<Maschinencode> maschine_;
     bool raten_ = false;
