@@ -129,6 +129,11 @@ public:
     Schrittprogramm(Schrittprogramm&&) noexcept;
     Schrittprogramm& operator=(Schrittprogramm&&) noexcept;
 
+    // Platz für so viele Gleichungen (nur, damit die Listen nicht wachsen müssen).
+    void Reserviere(std::size_t gleichungen) {
+        eintraege_.reserve(gleichungen);
+        anfaenge_.reserve(gleichungen);
+    }
     // Hängt die Schritte von baum an (einem Baum des Uebersetzers); sein Wert
     // geht beim Rechnen nach ziel (nullptr: nur zurückgeben).
     void Nimm(const Ausdrucksbaum& baum, double* ziel);

@@ -180,6 +180,7 @@ void LiesObjektliste(Lesestrom& s, ObjektListe& liste, Verweispositionen& vp) {
     const std::int16_t n = LiesAnzahl(s, INT16_MAX);
     liste.Limit = s.LiesInt16();
     liste.Delta = s.LiesInt16();
+    if (s.Ok()) liste.Reserviere(n);
     for (int i = 0; i < n && s.Ok(); ++i) {
         auto o = LiesModellobjekt(s, vp);
         if (s.Ok()) liste.Einfuegen(std::move(o));

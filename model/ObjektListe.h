@@ -19,6 +19,8 @@ public:
     // Position des Objekts, -1 wenn es nicht in der Liste steht.
     int IndexVon(const SimuObjekt* objekt) const;
 
+    // Platz für n Objekte, ohne dass die Liste dafür wachsen muss.
+    void Reserviere(int n) { Objekte.reserve(static_cast<std::size_t>(n > 0 ? n : 0)); }
     // Hängt an und liefert das Objekt (zum Weiterverknüpfen).
     template <class T> T* Einfuegen(std::unique_ptr<T> objekt) {
         T* roh = objekt.get();

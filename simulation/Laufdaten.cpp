@@ -22,6 +22,7 @@ Laufdaten::Laufdaten(const ObjektListe& objekte, bool euler, bool maschinencode)
             }
         return n;
     };
+    Objekte.reserve(static_cast<std::size_t>(objekte.Anzahl()));
     Hilfsgroessen = sammle(ArtWert);
     Fluesse = sammle(ArtVentil);
     sammle(ArtZustand);
@@ -35,6 +36,8 @@ Laufdaten::Laufdaten(const ObjektListe& objekte, bool euler, bool maschinencode)
         Altwerte[i] = Objekte[i]->Altwert;
         platz.Setze(&Objekte[i]->Wert, static_cast<int>(i));
     }
+    Zustaende.reserve(Objekte.size() - ErsterZustand());
+    Felder.reserve(Objekte.size() - ErsterZustand());
     for (std::size_t i = ErsterZustand(); i < Objekte.size(); ++i) {
         auto* z = static_cast<ZustandObjekt*>(Objekte[i]);
         Zustaende.push_back(z);
@@ -47,9 +50,11 @@ Laufdaten::Laufdaten(const ObjektListe& objekte, bool euler, bool maschinencode)
         return i < 0 ? wert : &Werte[static_cast<std::size_t>(i)];
     };
     Rechnung = Schrittprogramm(umlenken);
+    Rechnung.Reserviere(ErsterZustand());
     for (std::size_t i = 0; i < ErsterZustand(); ++i) Rechnung.Nimm(*Objekte[i]->Baum, &Werte[i]);
     Rechnung.Schliesse(maschinencode);
     Bilanzen = Schrittprogramm(umlenken);
+    Bilanzen.Reserviere(Zustaende.size());
     for (std::size_t i = 0; i < Zustaende.size(); ++i)
         Bilanzen.Nimm(*Zustaende[i]->Baum, &Felder[i].Hilfswert);
     Bilanzen.Schliesse(maschinencode, euler ? Ablage::Wert : Ablage::Rate);
