@@ -32,9 +32,6 @@ public:
         }
         if (o->Art == ArtVentil) u_.Dialoge.Wertdialog(*o);
     }
-
-protected:
-    void Beende(const Mauspunkt&, const Ziehbild&, SimuObjekt*) override {}
 };
 
 // Zustand oder Hilfsgröße an den Druckpunkt setzen, wenn dort noch nichts liegt.
@@ -58,9 +55,6 @@ public:
         ++u_.NamensZaehler;
     }
 
-protected:
-    void Beende(const Mauspunkt&, const Ziehbild&, SimuObjekt*) override {}
-
 private:
     bool zustand_;
 };
@@ -80,10 +74,6 @@ public:
             bild_.MitWolke = true;
             bild_.Wolke = p.Modell;
         }
-    }
-    void Bewege(const Mauspunkt& p, bool) override {
-        bild_.Rechteck.Rechts = p.Client.X;
-        bild_.Rechteck.Unten = p.Client.Y;
     }
 
 protected:
@@ -110,10 +100,6 @@ public:
         SimuObjekt* start = u_.Bearbeitung.Objekte().FindeAnPunkt(p.Modell.X, p.Modell.Y);
         if (start == nullptr || start->Art == ArtPfeil || start->Art == ArtWolke) return;
         BeginneZug(Ziehform::Pfeil, Punktkasten(p.Client), start);
-    }
-    void Bewege(const Mauspunkt& p, bool) override {
-        bild_.Rechteck.Rechts = p.Client.X;
-        bild_.Rechteck.Unten = p.Client.Y;
     }
 
 protected:
@@ -153,9 +139,6 @@ public:
         SimuObjekt* o = u_.Bearbeitung.Objekte().FindeAnPunkt(p.Modell.X, p.Modell.Y);
         if (o != nullptr && o->Art != ArtWolke) u_.Bearbeitung.Loesche(*o);
     }
-
-protected:
-    void Beende(const Mauspunkt&, const Ziehbild&, SimuObjekt*) override {}
 };
 
 // Verschiebt Zustände, Hilfsgrößen und Flüsse: die Mitte landet dort, wo der
@@ -183,7 +166,13 @@ protected:
 
 } // namespace
 
-void Werkzeug::Bewege(const Mauspunkt&, bool) {}
+// Das Gummiband einer Verbindung endet am Zeiger.
+void Werkzeug::Bewege(const Mauspunkt& p, bool) {
+    bild_.Rechteck.Rechts = p.Client.X;
+    bild_.Rechteck.Unten = p.Client.Y;
+}
+
+void Werkzeug::Beende(const Mauspunkt&, const Ziehbild&, SimuObjekt*) {}
 
 void Werkzeug::BeginneZug(Ziehform form, Kasten rechteck, SimuObjekt* start) {
     bild_ = Ziehbild{form, rechteck, false, {}};

@@ -36,7 +36,8 @@ public:
 
     // Linke Taste gedrückt; beginnt vielleicht einen Zug.
     virtual void Druecke(const Mauspunkt& p) = 0;
-    // Während eines Zugs; imFenster: der Punkt liegt im Client-Bereich.
+    // Während eines Zugs; imFenster: der Punkt liegt im Client-Bereich. Von
+    // sich aus folgt das Ende des Gummibands dem Zeiger.
     virtual void Bewege(const Mauspunkt& p, bool imFenster);
     // Linke Taste los am Ende eines Zugs.
     void Loslasse(const Mauspunkt& p);
@@ -48,8 +49,9 @@ public:
     const Ziehbild& Bild() const { return bild_; }
 
 protected:
-    // Ende des Zugs; start ist noch in der Liste (oder nullptr beim Fluss aus dem Leeren).
-    virtual void Beende(const Mauspunkt& p, const Ziehbild& bild, SimuObjekt* start) = 0;
+    // Ende des Zugs; start ist noch in der Liste (oder nullptr beim Fluss aus dem
+    // Leeren). Werkzeuge ohne Zug brauchen es nicht.
+    virtual void Beende(const Mauspunkt& p, const Ziehbild& bild, SimuObjekt* start);
     void BeginneZug(Ziehform form, Kasten rechteck, SimuObjekt* start);
 
     Werkzeugumgebung& u_;

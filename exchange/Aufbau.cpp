@@ -14,10 +14,6 @@ namespace {
 
 using Art = Planobjekt::Art;
 
-std::string U(const std::string& w) {
-    return Windows1252NachUtf8(w);
-}
-
 bool NenntZeitIn(const Ausdruck& a) {
     if (a.Typ == Ausdruck::Art::Funktion && (a.Text == "ZEIT" || a.Text == "RAMP" || a.Text == "PULSE"))
         return true;
@@ -46,7 +42,7 @@ Modell BaueModell(Plan& p, const XModell& datei, Bericht& objekte, Bericht& abwe
     const std::size_t n = p.Objekte.size();
     for (Planobjekt& o : p.Objekte) {
         if (!o.Tabelle || o.Abgelehnt) continue;
-        const std::string wer = "»" + (o.Herkunft.empty() ? U(o.Name) : o.Herkunft) + "«";
+        const std::string wer = Wer(o);
         if (o.Tabelle->Typ == "extrapolate")
             abweichung.Neu(wer + ": die grafische Funktion extrapoliert in XMILE; Kelvora hält "
                                  "außerhalb der Punkte den Randwert.");
@@ -137,7 +133,8 @@ Modell BaueModell(Plan& p, const XModell& datei, Bericht& objekte, Bericht& abwe
                 SimuObjekt* q = obj[static_cast<std::size_t>(e)];
                 if (q->AnzahlWirkungen >= MaxPfeile) {
                     o.Abgelehnt = true;
-                    o.Grund = U(q->Name) + " wirkt schon auf 10 Objekte; mehr Pfeile fasst Kelvora nicht";
+                    o.Grund = Windows1252NachUtf8(q->Name) +
+                              " wirkt schon auf 10 Objekte; mehr Pfeile fasst Kelvora nicht";
                 }
             }
             if (!o.Abgelehnt)
@@ -170,7 +167,7 @@ Modell BaueModell(Plan& p, const XModell& datei, Bericht& objekte, Bericht& abwe
         const PunktListe* tab = w && w->Tabellenart != 0 ? w->Tabelle.get() : nullptr;
         if (!u.Uebersetze(obj[i]->Gleichung, tab)) {
             o.Abgelehnt = true;
-            o.Grund = "die übersetzte Gleichung »" + U(obj[i]->Gleichung) +
+            o.Grund = "die übersetzte Gleichung »" + Windows1252NachUtf8(obj[i]->Gleichung) +
                       "« übersetzt nicht: " + UebersetzerMeldungErzeugt(u.FehlerNummer);
             obj[i]->Definiert = false;
         }
@@ -179,11 +176,14 @@ Modell BaueModell(Plan& p, const XModell& datei, Bericht& objekte, Bericht& abwe
     for (std::size_t i = 0; i < n; ++i) {
         const Planobjekt& o = p.Objekte[i];
         std::string zeile = o.Herkunft.empty() ? "(erzeugt) " : "»" + o.Herkunft + "« → ";
-        zeile += std::string(o.Typ == Art::Zustand ? "Zustand " : o.Typ == Art::Fluss ? "Fluss " : "Hilfsgröße ") + U(o.Name);
+        zeile += std::string(o.Typ == Art::Zustand ? "Zustand "
+                             : o.Typ == Art::Fluss ? "Fluss "
+                                                   : "Hilfsgröße ") +
+                 Windows1252NachUtf8(o.Name);
         if (o.Abgelehnt) {
             zeile += ": ABGELEHNT, " + o.Grund + " (bleibt undefiniert)";
         } else {
-            zeile += " = " + U(obj[i]->Gleichung);
+            zeile += " = " + Windows1252NachUtf8(obj[i]->Gleichung);
             if (o.Tabelle) zeile += " mit Tabelle aus " + std::to_string(o.Tabelle->X.size()) + " Punkten";
         }
         objekte.Neu(zeile);

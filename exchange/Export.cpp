@@ -39,10 +39,6 @@ std::string Zahl(double x) {
     return std::string(p, e.ptr);
 }
 
-std::string U(const std::string& w) {
-    return Windows1252NachUtf8(w);
-}
-
 double l0x(const std::unique_ptr<PunktListe>& l) {
     return l->Punkte.front().X;
 }
@@ -96,7 +92,7 @@ public:
         if (!n.ModellInfo.empty()) {
             std::string info;
             for (std::size_t i = 0; i < n.ModellInfo.size(); ++i)
-                info += (i ? "\n" : "") + U(n.ModellInfo[i]);
+                info += (i ? "\n" : "") + Windows1252NachUtf8(n.ModellInfo[i]);
             modell.append_child("kelvora:modellinfo").text() = info.c_str();
         }
         std::ostringstream aus;
@@ -110,7 +106,7 @@ private:
         for (const char* r : Reserviert) vergeben.insert(XmileSchluessel(r));
         for (const auto& o : M.Objekte) {
             if (o->Art <= 0) continue;
-            std::string name = U(o->Name);
+            std::string name = Windows1252NachUtf8(o->Name);
             const std::string wunsch = name;
             for (int k = 1; name.empty() || vergeben.count(XmileSchluessel(name)); ++k)
                 name = wunsch + "_" + std::to_string(k);
@@ -130,7 +126,7 @@ private:
     std::string NameInXmile(const std::string& kelvora) {
         const auto g = Gross.find(Grossform(kelvora));
         if (g != Gross.end()) return XName[g->second];
-        return U(kelvora);
+        return Windows1252NachUtf8(kelvora);
     }
     std::string NeuerGfName(const std::string& basis) {
         std::string name = basis;
@@ -164,14 +160,15 @@ private:
         const std::string name = XName[o.Name];
         pugi::xml_node v = vars.append_child(art);
         v.append_attribute("name") = name.c_str();
-        if (name != U(o.Name)) v.append_attribute("kelvora:name") = U(o.Name).c_str();
-        v.append_attribute("kelvora:gleichung") = U(o.Gleichung).c_str();
-        const std::string wer = "»" + U(o.Name) + "«";
+        if (name != Windows1252NachUtf8(o.Name))
+            v.append_attribute("kelvora:name") = Windows1252NachUtf8(o.Name).c_str();
+        v.append_attribute("kelvora:gleichung") = Windows1252NachUtf8(o.Gleichung).c_str();
+        const std::string wer = "»" + Windows1252NachUtf8(o.Name) + "«";
         if (o.Art == ArtWert)
             for (int i = 0; i < o.AnzahlEingaenge && i < MaxPfeile; ++i) {
                 const auto* p = dynamic_cast<const WirkPfeilObjekt*>(o.Eingaenge[static_cast<std::size_t>(i)].Objekt);
                 if (p && p->Quelle && p->Quelle->Art == ArtVentil)
-                    B.Neu(wer + ": liest den Fluss " + U(p->Quelle->Name) +
+                    B.Neu(wer + ": liest den Fluss " + Windows1252NachUtf8(p->Quelle->Name) +
                           "; Kelvora rechnet Hilfsgrößen vor den Flüssen (Wert der vorigen "
                           "Auswertung), XMILE mit dem aktuellen Wert.");
             }
@@ -182,7 +179,7 @@ private:
         std::string fehler;
         std::string eqn;
         if (!o.Definiert || !LiesKelvoraAusdruck(o.Gleichung, k, fehler)) {
-            eqn = U(o.Gleichung);
+            eqn = Windows1252NachUtf8(o.Gleichung);
             B.Neu(wer + ": die Gleichung ist nicht definiert oder nicht lesbar; sie steht "
                         "unverändert da und wird in XMILE nicht rechnen.");
         } else {

@@ -20,14 +20,6 @@ namespace {
 using Art = Planobjekt::Art;
 constexpr std::size_t MaxVariablen = 4000;
 
-std::string U(const std::string& w) {
-    return Windows1252NachUtf8(w);
-}
-
-std::string Wer(const Planobjekt& o) {
-    return "»" + (o.Herkunft.empty() ? U(o.Name) : o.Herkunft) + "«";
-}
-
 std::string OhneLeerraum(const std::string& s) {
     std::string r;
     for (char c : s)
@@ -68,8 +60,9 @@ public:
             o.Name = P.Namen.Vergib(!eigen.empty() && P.Namen.Frei(eigen)
                                         ? eigen
                                         : KelvoraNamensform(v.Name));
-            if (U(o.Name) != v.Name)
-                Allgemein.Neu("Name: »" + v.Name + "« heißt in Kelvora " + U(o.Name) + ".");
+            if (Windows1252NachUtf8(o.Name) != v.Name)
+                Allgemein.Neu("Name: »" + v.Name + "« heißt in Kelvora " +
+                              Windows1252NachUtf8(o.Name) + ".");
             const int k = P.Neu(std::move(o));
             P.NachSchluessel[v.Schluessel] = k;
             Quelle.push_back(&v);
@@ -111,7 +104,7 @@ public:
             if (o.Text.size() > 255) {
                 Lehne(o, "die übersetzte Gleichung hat " + std::to_string(o.Text.size()) +
                              " Zeichen, Kelvora fasst 255");
-                o.Rohtext = U(o.Text);
+                o.Rohtext = Windows1252NachUtf8(o.Text);
             }
         }
     }
@@ -153,7 +146,8 @@ private:
             const int d = P.Erzeugt(Art::Fluss, f, "2", Ausdruck::Name(fl.Name));
             Ab.Neu(Wer(P.Objekte[static_cast<std::size_t>(f)]) + " ist " +
                    (zu ? "Zufluss" : "Abfluss") + " zweier Bestände; für " + Wer(b) +
-                   " steht der Fluss " + U(P.Objekte[static_cast<std::size_t>(d)].Name) +
+                   " steht der Fluss " +
+                   Windows1252NachUtf8(P.Objekte[static_cast<std::size_t>(d)].Name) +
                    " mit derselben Rate.");
             f = d;
         }
@@ -198,7 +192,7 @@ private:
             const int j = P.Index(name);
             return j >= 0 && !P.Objekte[static_cast<std::size_t>(j)].Herkunft.empty()
                        ? P.Objekte[static_cast<std::size_t>(j)].Herkunft
-                       : U(name);
+                       : Windows1252NachUtf8(name);
         };
         // Tabellen, die nicht an der Variablen hängen, stehen als benannte grafische
         // Funktionen da, die die Gleichung in derselben Reihenfolge aufruft.
@@ -283,7 +277,7 @@ private:
                     Ausdruck::Name(P.Objekte[static_cast<std::size_t>(h)].Name);
                 Ab.Neu(Wer(P.Objekte[static_cast<std::size_t>(i)]) +
                        ": die grafische Funktion des Flusses steht in der Hilfsgröße " +
-                       U(P.Objekte[static_cast<std::size_t>(h)].Name) + ".");
+                       Windows1252NachUtf8(P.Objekte[static_cast<std::size_t>(h)].Name) + ".");
             }
         }
     }
@@ -333,7 +327,9 @@ private:
             }
             if (!weg.empty()) {
                 std::string namen;
-                for (int f : weg) namen += (namen.empty() ? "" : ", ") + U(P.Objekte[static_cast<std::size_t>(f)].Name);
+                for (int f : weg)
+                    namen += (namen.empty() ? "" : ", ") +
+                             Windows1252NachUtf8(P.Objekte[static_cast<std::size_t>(f)].Name);
                 Ab.Neu(Wer(o) + ": liest den Fluss " + namen +
                        "; Kelvora rechnet Hilfsgrößen vor den Flüssen, darum steht seine Gleichung "
                        "an seiner Stelle.");

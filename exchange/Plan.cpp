@@ -1,6 +1,7 @@
 #include "exchange/Plan.h"
 
 #include "exchange/KelvoraSyntax.h"
+#include "platform/Zeichensatz.h"
 
 #include <algorithm>
 
@@ -47,6 +48,10 @@ bool IstGeschlossen(const Ausdruck& a) {
     for (const Ausdruck& k : a.Kinder)
         if (!IstGeschlossen(k)) return false;
     return true;
+}
+
+std::string Wer(const Planobjekt& o) {
+    return "»" + (o.Herkunft.empty() ? Windows1252NachUtf8(o.Name) : o.Herkunft) + "«";
 }
 
 std::string Gleichungstext(const Planobjekt& o) {

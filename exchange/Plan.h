@@ -67,6 +67,10 @@ bool IstGeschlossen(const Ausdruck& a);
 // Der Text der Gleichung; bei einer Tabelle "TABELLE(x)".
 std::string Gleichungstext(const Planobjekt& o);
 
+// Wie der Bericht ein Objekt nennt: »XMILE-Name« oder, bei erzeugten
+// Objekten, »Kelvora-Name« (UTF-8).
+std::string Wer(const Planobjekt& o);
+
 // Die Punkte einer grafischen Funktion als Tabelle der Gleichungssprache.
 PunktListe Tabellenpunkte(const XGrafik& g);
 

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <memory>
 #include <new>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -25,19 +24,6 @@ bool Fehler(Installationsumgebung& u, int nummer) {
 bool Besteht(const std::string& pfad) {
     std::error_code fehler;
     return std::filesystem::exists(pfad, fehler);
-}
-
-// Ausführbar bleibt ausführbar; sonst die üblichen Rechte.
-mode_t RechteWie(int fd) {
-    struct stat info {};
-    if (fd >= 0 && ::fstat(fd, &info) == 0 && (info.st_mode & 0111) != 0) return 0755;
-    return 0644;
-}
-
-mode_t RechteWie(const std::string& pfad) {
-    struct stat info {};
-    if (::stat(pfad.c_str(), &info) == 0 && (info.st_mode & 0111) != 0) return 0755;
-    return 0644;
 }
 
 // Das Zielverzeichnis einer Datei; "W" und "S" entstehen bei Bedarf.
@@ -138,7 +124,7 @@ bool KopiereDatei(Installationsumgebung& u, const std::string& schluessel,
         MeldeFortschritt(u);
         if (static_cast<std::size_t>(n) < Kopierblock) break;
     }
-    if (!aus.Uebernimm(RechteWie(ein.Fd))) return Fehler(u, Schreibfehler);
+    if (!aus.Uebernimm(RechteNachQuelle(ein.Fd))) return Fehler(u, Schreibfehler);
     return true;
 }
 
@@ -185,7 +171,7 @@ bool EntpackeDatei(Installationsumgebung& u, const std::string& schluessel,
     case Entpackergebnis::Beschaedigt:
         return Fehler(u, LzeDateiOeffnen);
     }
-    if (!aus.Uebernimm(RechteWie(quelle))) return Fehler(u, Schreibfehler);
+    if (!aus.Uebernimm(RechteNachQuelle(quelle))) return Fehler(u, Schreibfehler);
     MeldeFortschritt(u);
     return true;
 }

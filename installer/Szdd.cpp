@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
 
 namespace {
 
@@ -121,12 +120,10 @@ std::string PackeDatei(const std::string& quelle, const std::string& zielverzeic
     const auto gepackt = PackeSzdd(daten, zeichen);
     if (!gepackt) return "";
     // Ausführbares bleibt ausführbar: das Entpacken übernimmt das von der gepackten Datei.
-    struct stat info {};
-    const bool ausfuehrbar = ::stat(quelle.c_str(), &info) == 0 && (info.st_mode & 0111) != 0;
     Zieldatei aus;
     const std::string ziel = MitTrenner(zielverzeichnis) + name;
     if (!aus.Oeffne(ziel) || !aus.Schreibe(gepackt->data(), gepackt->size()) ||
-        !aus.Uebernimm(ausfuehrbar ? 0755 : 0644))
+        !aus.Uebernimm(RechteNachQuelle(quelle)))
         return "";
     return name;
 }

@@ -64,3 +64,23 @@ bool SchreibeDatei(const std::string& pfad, const std::string& inhalt) {
            datei.Schreibe(reinterpret_cast<const std::uint8_t*>(inhalt.data()), inhalt.size()) &&
            datei.Uebernimm(0644);
 }
+
+namespace {
+
+mode_t RechteNachModus(mode_t modus) {
+    return (modus & 0111) != 0 ? 0755 : 0644;
+}
+
+} // namespace
+
+mode_t RechteNachQuelle(int fd) {
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0) return 0644;
+    return RechteNachModus(info.st_mode);
+}
+
+mode_t RechteNachQuelle(const std::string& pfad) {
+    struct stat info {};
+    if (::stat(pfad.c_str(), &info) != 0) return 0644;
+    return RechteNachModus(info.st_mode);
+}

@@ -46,5 +46,11 @@ public:
     std::vector<std::uint8_t> Daten;
 };
 
+// Rechte einer Zieldatei nach denen ihrer Quelle: ausführbar bleibt
+// ausführbar (0755), sonst 0644; ebenso, wenn die Quelle nicht zu prüfen ist
+// (fd < 0, kein stat).
+mode_t RechteNachQuelle(int fd);
+mode_t RechteNachQuelle(const std::string& pfad);
+
 // Schreibt inhalt über Zieldatei (Rechte 0644); false bei jedem Fehler.
 bool SchreibeDatei(const std::string& pfad, const std::string& inhalt);
