@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ringmodell {
 
@@ -84,17 +85,19 @@ inline std::string GleichungB(int i) {
     }
 }
 
-inline Modell Baue(double endzeit, bool euler) {
+// zellen: wie viele Zellen (die native Folge kennt nur Zellen; andere Zahlen nur
+// für Messungen, die das Modell allein brauchen).
+inline Modell Baue(double endzeit, bool euler, int zellen = Zellen) {
     Modell m;
-    std::array<ZustandObjekt*, Zellen> s{};
-    for (int i = 0; i < Zellen; ++i) {
+    std::vector<ZustandObjekt*> s(static_cast<std::size_t>(zellen));
+    for (int i = 0; i < zellen; ++i) {
         const int ring = i / Ringlaenge, platz = i % Ringlaenge;
         s[std::size_t(i)] = m.Objekte.Einfuegen(
             std::make_unique<ZustandObjekt>(80 + platz * 120, 80 + ring * 160, N("S", i)));
         s[std::size_t(i)]->Gleichung = Z(Startwert(i));
         s[std::size_t(i)]->Definiert = true;
     }
-    for (int i = 0; i < Zellen; ++i) {
+    for (int i = 0; i < zellen; ++i) {
         ZustandObjekt* zustand = s[std::size_t(i)];
         const Punkt mitte = zustand->Mitte();
         auto* a =

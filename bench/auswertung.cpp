@@ -129,7 +129,8 @@ public:
             // Gegenprobe: gleicher Wert wie C++ (bis auf Rundung), kein Fehler.
             const double x = u.Auswerten(baum.get());
             const double n = a.Nativ(werte);
-            if (u.RechenFehler != Laufzeitfehler::Keiner || std::fabs(x - n) > 1e-12 * std::fabs(n)) {
+            if (u.RechenFehler != Laufzeitfehler::Keiner ||
+                std::fabs(x - n) > 1e-12 * std::fabs(n)) {
                 std::fprintf(stderr, "%s: %.17g gegen %.17g\n", a.Name, x, n);
                 std::abort();
             }

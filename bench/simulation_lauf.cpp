@@ -3,6 +3,7 @@
 // Modelldatei. Zähler: Zeit je Objektauswertung und Allokationen je Lauf (bei
 // gleicher Zahl für 500 und 5000 Schritte wächst der Speicher nicht mit).
 
+#include "Benchhilfe.h"
 #include "Ringmodell.h"
 
 #include "cli/KelvoraSim.h"
@@ -21,37 +22,7 @@
 #include <new>
 #include <sstream>
 
-// Allokationen zählen: eigener globaler operator new über malloc.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
 namespace {
-std::atomic<long> Allokationen{0};
-} // namespace
-
-void* operator new(std::size_t n) {
-    Allokationen.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-namespace {
-
-class StilleMeldung : public Meldung {
-public:
-    MeldungAntwort Zeige(const std::string& text, const std::string& titel, MeldungSymbol,
-                         MeldungKnoepfe) override {
-        std::cerr << titel << ": " << text << '\n';
-        return MeldungAntwort::Ok;
-    }
-};
 
 // Objektauswertungen je Schritt: Euler 800; Runge-Kutta vier Durchgänge über 600
 // Hilfsgrößen und Flüsse und vier Raten je Zustand.
@@ -70,15 +41,11 @@ void BM_Simuliere(benchmark::State& state) {
     const bool euler = state.range(0) != 0;
     const int schritte = int(state.range(1));
     Modell m = ringmodell::Baue(schritte * 0.1, euler);
-    StilleMeldung meldung;
-    Uebersetzer uebersetzer(meldung);
-    uebersetzer.LerneFunktionen();
-    KeineAusgaben ausgaben;
-    OhneWartecursor cursor;
+    Laufumgebung umgebung;
     long allokationen = 0;
     for (auto _ : state) {
         const long vorher = Allokationen.load();
-        if (Simuliere(m, uebersetzer, meldung, ausgaben, cursor) != Laufergebnis::Abgeschlossen)
+        if (umgebung.Lauf(m) != Laufergebnis::Abgeschlossen)
             state.SkipWithError("Lauf nicht abgeschlossen");
         allokationen = Allokationen.load() - vorher;
     }
