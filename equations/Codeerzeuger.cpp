@@ -6,14 +6,15 @@
 //   Eintritt      rettet Register, lädt Basen und Grenzen, springt zur Gleichung
 //   Zahlen        Masken und die Zahlen der Gleichungen (Rip-relativ gelesen)
 //
-// Register: rbx der Uebersetzer, r12 und r13 Basen der Werte, r14 und r15 die
+// Register: r12 der Uebersetzer, rbx und r13 Basen der Werte (rbx braucht kein
+// SIB-Byte: ein Zugriff über rbx ist zwei Bytes kürzer), r14 und r15 die
 // Grenzen der Bereichsprüfung, rbp der Rahmen: [rbp−8] der Maschinenstand,
 // [rbp−16] der Zeiger auf RechenFehler, darunter die vor Aufrufen geretteten
 // xmm. Die Zwischenwerte bilden einen Stapel in xmm0 … xmm15 (Tiefe d in xmm d).
 //
 // Bereichsprüfung eines Ergebnisses x (wie Geprueft): b = Bits(x)·2 (ohne
 // Vorzeichen); b − 2·Bits(kleinste) ≤ 2·(Bits(größte) − Bits(kleinste)) heißt
-// im Bereich. Sonst der seltene Weg: Betrag unter der kleinsten wird +0, alles
+// im Bereich (ein lea mit r14 = −2·Bits(kleinste), ein Vergleich mit r15). Sonst der seltene Weg: Betrag unter der kleinsten wird +0, alles
 // andere (Überlauf, unendlich, NaN) bricht ab.
 
 #include "equations/Maschinencode.h"
@@ -169,8 +170,7 @@ void Codeerzeuger::Springe(std::uint8_t bedingung, std::size_t& stelle) {
 
 void Codeerzeuger::Pruefe(int d) {
     movq(rax, Xmm(d));
-    add(rax, rax);
-    sub(rax, r14);
+    lea(rax, ptr[r14 + rax * 2]);
     cmp(rax, r15);
     Pruefstelle p{};
     Springe(0x87, p.Sprung); // ja
@@ -208,7 +208,7 @@ template <class F> void Codeerzeuger::MitWert(const double* p, F&& emit) {
         if (b == basen_) basis_[basen_++] = a;
         const std::intptr_t abstand = a - basis_[b];
         if (abstand > -reichweite + 16 && abstand < reichweite - 16) {
-            emit(qword[(b == 0 ? r12 : r13) + Versatz(abstand)]);
+            emit(qword[(b == 0 ? rbx : r13) + Versatz(abstand)]);
             return;
         }
     }
@@ -287,7 +287,7 @@ void Codeerzeuger::Aufruf(const void* ziel, int d, int argumente) {
     for (int r = 0; r < d; ++r) movsd(qword[rbp + Versatz(Rettplatz(r))], Xmm(r));
     if (d != 0)
         for (int j = 0; j < argumente; ++j) movapd(Xmm(j), Xmm(d + j));
-    mov(rdi, rbx);
+    mov(rdi, r12);
     mov(rax, reinterpret_cast<std::uint64_t>(ziel));
     call(rax);
     if (d != 0) movapd(Xmm(d), xmm0);
@@ -488,7 +488,7 @@ void Codeerzeuger::Gleichung(const Maschinencode::Gleichung& g, bool selbst, boo
         Rechne(*g.Wurzel, 0);
     } else {
         mov(rdi, reinterpret_cast<std::uint64_t>(g.Start));
-        mov(rsi, rbx);
+        mov(rsi, r12);
         mov(rax, reinterpret_cast<std::uint64_t>(g.F));
         call(rax);
         FehlerNachAufruf();
@@ -535,15 +535,15 @@ void Codeerzeuger::Schluss(Maschinencode& m) {
     push(r15);
     mov(rbp, rsp);
     sub(rsp, Rahmen);
-    mov(rbx, rdi);
+    mov(r12, rdi);
     mov(qword[rbp - 8], rsi);
     mov(rax, qword[rsi + offsetof(Maschinenstand, Fehler)]);
     mov(qword[rbp - 16], rax);
-    mov(r12, static_cast<std::uint64_t>(basis_[0]));
+    mov(rbx, static_cast<std::uint64_t>(basis_[0]));
     mov(r13, static_cast<std::uint64_t>(basis_[1]));
     const auto unten = std::bit_cast<std::uint64_t>(KleinsteReelle);
     const auto oben = std::bit_cast<std::uint64_t>(GroessteReelle);
-    mov(r14, unten << 1);
+    mov(r14, (~unten + 1) << 1); // −2·Bits(kleinste)
     mov(r15, (oben - unten) << 1);
     jmp(rdx);
 
@@ -572,7 +572,7 @@ bool Maschinencode::Verfuegbar() {
 
 std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung> gleichungen,
                                                       const Schrittprogramm::Umlenkung& umlenken,
-                                                      Ablage ablage) {
+                                                      Ablage ablage, std::size_t hoechstens) {
     if (gleichungen.empty()) return nullptr;
     std::vector<Bedarf> bedarf(gleichungen.size());
     std::vector<bool> selbst(gleichungen.size());
@@ -592,13 +592,15 @@ std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung>
     try {
         Codeerzeuger c(speicher->Anfang(), speicher->Groesse(), umlenken, ablage);
         c.Stuetzen();
-        for (std::size_t i = 0; i < gleichungen.size(); ++i)
+        for (std::size_t i = 0; i < gleichungen.size(); ++i) {
             c.Gleichung(gleichungen[i], selbst[i], bedarf[i].Ruft);
+            if (c.getSize() > hoechstens) return nullptr;
+        }
         c.Schluss(*m);
     } catch (const Xbyak::Error&) {
         return nullptr;
     }
-    if (!speicher->Fertig(m->groesse_)) return nullptr;
+    if (m->groesse_ > hoechstens || !speicher->Fertig(m->groesse_)) return nullptr;
     m->ruft_.resize(gleichungen.size());
     for (std::size_t i = 0; i < gleichungen.size(); ++i) m->ruft_[i] = bedarf[i].Ruft;
     m->speicher_ = std::move(speicher);
@@ -612,7 +614,8 @@ bool Maschinencode::Verfuegbar() {
 }
 
 std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung>,
-                                                      const Schrittprogramm::Umlenkung&, Ablage) {
+                                                      const Schrittprogramm::Umlenkung&, Ablage,
+                                                      std::size_t) {
     return nullptr;
 }
 
