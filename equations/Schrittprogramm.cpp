@@ -11,8 +11,9 @@ namespace {
 // Anfang einer Gleichung, die nur Knoten für Knoten rechnet.
 constexpr std::size_t NurKnoten = std::numeric_limits<std::size_t>::max();
 // Größerer Maschinencode passt nicht mehr in den Cache und rechnet langsamer
-// als die Schritte (9200 Objekte: 1,1 MB Code, Euler 444 statt 235 ms für
-// 5000 Schritte; 920 Objekte: 112 KB, 1,6-mal schneller als die Schritte).
+// als die Schritte (9200 Objekte: 1,4 MB Code, Euler so langsam wie die
+// Schritte; 920 Objekte: 140 KB, 1,6-mal schneller als die Schritte). Seine
+// Erzeugung hört auf, sobald er größer wird.
 constexpr std::size_t GroessterMaschinencode = 256 * 1024;
 } // namespace
 
@@ -64,8 +65,7 @@ void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
         const Eintrag& e = eintraege_[i];
         gleichungen[i] = {AlsGleichung(*e.Baum).Wurzel.get(), e.Ziel, e.F, e.Start};
     }
-    maschine_ = Maschinencode::Erzeuge(gleichungen, umlenkung_, ablage);
-    if (maschine_ && maschine_->Groesse() > GroessterMaschinencode) maschine_.reset();
+    maschine_ = Maschinencode::Erzeuge(gleichungen, umlenkung_, ablage, GroessterMaschinencode);
 }
 
 std::size_t Schrittprogramm::Maschinenlauf(std::size_t ab, Uebersetzer& u,
