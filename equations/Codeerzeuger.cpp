@@ -6,14 +6,15 @@
 //   Eintritt      rettet Register, lädt Basen und Grenzen, springt zur Gleichung
 //   Zahlen        Masken und die Zahlen der Gleichungen (Rip-relativ gelesen)
 //
-// Register: rbx der Uebersetzer, r12 und r13 Basen der Werte, r14 und r15 die
+// Register: r12 der Uebersetzer, rbx und r13 Basen der Werte (rbx braucht kein
+// SIB-Byte: ein Zugriff über rbx ist zwei Bytes kürzer), r14 und r15 die
 // Grenzen der Bereichsprüfung, rbp der Rahmen: [rbp−8] der Maschinenstand,
 // [rbp−16] der Zeiger auf RechenFehler, darunter die vor Aufrufen geretteten
 // xmm. Die Zwischenwerte bilden einen Stapel in xmm0 … xmm15 (Tiefe d in xmm d).
 //
 // Bereichsprüfung eines Ergebnisses x (wie Geprueft): b = Bits(x)·2 (ohne
 // Vorzeichen); b − 2·Bits(kleinste) ≤ 2·(Bits(größte) − Bits(kleinste)) heißt
-// im Bereich. Sonst der seltene Weg: Betrag unter der kleinsten wird +0, alles
+// im Bereich (ein lea mit r14 = −2·Bits(kleinste), ein Vergleich mit r15). Sonst der seltene Weg: Betrag unter der kleinsten wird +0, alles
 // andere (Überlauf, unendlich, NaN) bricht ab.
 
 #include "equations/Maschinencode.h"
@@ -24,6 +25,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <cstddef>
 #include <limits>
 
@@ -54,6 +56,22 @@ bool Neutral(SymbolArt op, const Knoten& blatt) {
     if (op == SymbolArt::Plus || op == SymbolArt::Minus)
         return bits == std::bit_cast<std::uint64_t>(0.0);
     return bits == std::bit_cast<std::uint64_t>(1.0);
+}
+
+// Zweites Byte skalarer SSE-Befehle nach F2 0F.
+constexpr std::uint8_t Laden = 0x10, Ablegen = 0x11;
+
+std::uint8_t SseBefehl(SymbolArt op) {
+    switch (op) {
+    case SymbolArt::Plus:
+        return 0x58;
+    case SymbolArt::Minus:
+        return 0x5C;
+    case SymbolArt::Mal:
+        return 0x59;
+    default:
+        return 0x5E;
+    }
 }
 
 } // namespace
@@ -92,9 +110,11 @@ private:
         std::size_t Stelle; // rel32 eines Rip-relativen Zugriffs
         std::size_t Platz;  // Index der Zahl (ab Masken)
     };
+    // Wo die Prüfstellen und Fehlersprünge (rel32 von jne nach Aufrufen) einer
+    // Gleichung in den flachen Listen beginnen.
     struct Gleichungsrest {
-        std::vector<Pruefstelle> Pruefungen;
-        std::vector<std::size_t> Fehlerspruenge; // rel32 von jne nach Aufrufen
+        std::uint32_t Pruefungen;
+        std::uint32_t Fehlerspruenge;
     };
     enum Maske : std::size_t { Betrag, Eins, MinusEins, Masken };
 
@@ -106,8 +126,19 @@ private:
     void FehlerNachAufruf();
     void Pruefe(int d);
     void Rechenschritt(SymbolArt op, const Xmm& x, const Speicheroperand& o);
-    // Ein Blatt als Speicheroperand an emit (ein Befehl ohne Direktwert danach).
-    template <class F> void MitBlatt(const Knoten& k, F&& emit);
+    // Ohne Xbyak für die häufigsten Befehle: Bytes anhängen, call/jmp rel32,
+    // skalare SSE-Befehle (F2 0F befehl) mit einem Speicheroperanden.
+    void Roh(const std::uint8_t* b, std::size_t n);
+    void Relativ(std::uint8_t befehl, std::size_t ziel);
+    void Sse(std::uint8_t befehl, int reg, int basis, std::int32_t versatz);
+    // Wo ein Wert liegt: Basisregister (Nummer: 3 rbx, 13 r13, 0 rax) und Versatz.
+    struct Basisort {
+        int Register;
+        std::int32_t Versatz;
+    };
+    Basisort Basis(const double* p);
+    void SseWert(std::uint8_t befehl, int reg, const double* p);
+    void SseBlatt(std::uint8_t befehl, int reg, const Knoten& k);
     template <class F> void MitMaske(Maske m, F&& emit);
     template <class F> void MitWert(const double* p, F&& emit);
     const double* Adresse(const Knoten& k) const;
@@ -125,6 +156,8 @@ private:
     std::intptr_t basis_[2] = {};
     int basen_ = 0;
     std::vector<Gleichungsrest> reste_;
+    std::vector<Pruefstelle> pruefungen_;
+    std::vector<std::size_t> fehlerspruenge_;
     std::vector<Verweis> verweise_;
     std::vector<double> zahlen_;
     std::vector<std::pair<std::uint64_t, std::size_t>> gleichungszahlen_;
@@ -168,15 +201,17 @@ void Codeerzeuger::Springe(std::uint8_t bedingung, std::size_t& stelle) {
 }
 
 void Codeerzeuger::Pruefe(int d) {
-    movq(rax, Xmm(d));
-    add(rax, rax);
-    sub(rax, r14);
-    cmp(rax, r15);
+    // movq rax, xmm d; lea rax, [r14 + rax*2]; cmp rax, r15; ja rel32
+    const auto r = static_cast<std::uint8_t>(d);
+    const std::uint8_t b[] = {0x66, r < 8 ? std::uint8_t{0x48} : std::uint8_t{0x4C}, 0x0F, 0x7E,
+                              static_cast<std::uint8_t>(0xC0 | (r & 7) << 3), 0x49, 0x8D, 0x04,
+                              0x46, 0x4C, 0x39, 0xF8, 0x0F, 0x87, 0, 0, 0, 0};
+    Roh(b, sizeof b);
     Pruefstelle p{};
-    Springe(0x87, p.Sprung); // ja
+    p.Sprung = getSize() - 4;
     p.Zurueck = getSize();
     p.Reg = d;
-    reste_.back().Pruefungen.push_back(p);
+    pruefungen_.push_back(p);
 }
 
 void Codeerzeuger::FehlerNachAufruf() {
@@ -184,7 +219,7 @@ void Codeerzeuger::FehlerNachAufruf() {
     cmp(byte[rax], 0);
     std::size_t stelle = 0;
     Springe(0x85, stelle); // jne
-    reste_.back().Fehlerspruenge.push_back(stelle);
+    fehlerspruenge_.push_back(stelle);
 }
 
 std::size_t Codeerzeuger::Zahl(double wert) {
@@ -201,28 +236,87 @@ const double* Codeerzeuger::Adresse(const Knoten& k) const {
     return k.WertVerweis;
 }
 
-template <class F> void Codeerzeuger::MitWert(const double* p, F&& emit) {
+void Codeerzeuger::Roh(const std::uint8_t* b, std::size_t n) {
+    if (size_ + n > maxSize_) throw Xbyak::Error(Xbyak::ERR_CODE_IS_TOO_BIG);
+    std::memcpy(top_ + size_, b, n);
+    size_ += n;
+}
+
+void Codeerzeuger::Relativ(std::uint8_t befehl, std::size_t ziel) {
+    const auto kurz = static_cast<std::ptrdiff_t>(ziel) - static_cast<std::ptrdiff_t>(getSize() + 2);
+    if (befehl == 0xE9 && kurz >= -128 && kurz <= 127) {
+        const std::uint8_t b[2] = {0xEB, static_cast<std::uint8_t>(kurz)}; // jmp rel8
+        Roh(b, sizeof b);
+        return;
+    }
+    std::uint8_t b[5] = {befehl};
+    const auto abstand = static_cast<std::uint32_t>(ziel - (getSize() + 5));
+    std::memcpy(b + 1, &abstand, 4);
+    Roh(b, sizeof b);
+}
+
+// F2 [REX] 0F befehl ModRM [Versatz]: reg mit [basis + versatz] (basis rbx oder
+// r13) oder, bei basis < 0, Rip-relativ (Versatz später gesetzt).
+void Codeerzeuger::Sse(std::uint8_t befehl, int reg, int basis, std::int32_t versatz) {
+    std::uint8_t b[9];
+    std::size_t n = 0;
+    b[n++] = 0xF2;
+    const int rex = (reg >= 8 ? 4 : 0) | (basis >= 8 ? 1 : 0);
+    if (rex != 0) b[n++] = static_cast<std::uint8_t>(0x40 | rex);
+    b[n++] = 0x0F;
+    b[n++] = befehl;
+    const auto r = static_cast<std::uint8_t>((reg & 7) << 3);
+    if (basis < 0) {
+        b[n++] = static_cast<std::uint8_t>(0x05 | r);
+        versatz = 0;
+    } else if (versatz == 0 && (basis & 7) != 5) {
+        b[n++] = static_cast<std::uint8_t>(r | (basis & 7));
+        Roh(b, n);
+        return;
+    } else if (versatz >= -128 && versatz <= 127) {
+        b[n++] = static_cast<std::uint8_t>(0x40 | r | (basis & 7));
+        b[n++] = static_cast<std::uint8_t>(versatz);
+        Roh(b, n);
+        return;
+    } else {
+        b[n++] = static_cast<std::uint8_t>(0x80 | r | (basis & 7));
+    }
+    std::memcpy(b + n, &versatz, 4);
+    Roh(b, n + 4);
+}
+
+Codeerzeuger::Basisort Codeerzeuger::Basis(const double* p) {
     const auto a = reinterpret_cast<std::intptr_t>(p);
     constexpr std::intptr_t reichweite = std::intptr_t{1} << 31;
     for (int b = 0; b <= basen_ && b < 2; ++b) {
         if (b == basen_) basis_[basen_++] = a;
         const std::intptr_t abstand = a - basis_[b];
-        if (abstand > -reichweite + 16 && abstand < reichweite - 16) {
-            emit(qword[(b == 0 ? r12 : r13) + Versatz(abstand)]);
-            return;
-        }
+        if (abstand > -reichweite + 16 && abstand < reichweite - 16)
+            return {b == 0 ? 3 : 13, static_cast<std::int32_t>(abstand)};
     }
+    // Außer Reichweite beider Basen: die Adresse in rax.
     mov(rax, static_cast<std::uint64_t>(a));
-    emit(qword[rax]);
+    return {0, 0};
 }
 
-template <class F> void Codeerzeuger::MitBlatt(const Knoten& k, F&& emit) {
+void Codeerzeuger::SseWert(std::uint8_t befehl, int reg, const double* p) {
+    const Basisort o = Basis(p);
+    Sse(befehl, reg, o.Register, o.Versatz);
+}
+
+void Codeerzeuger::SseBlatt(std::uint8_t befehl, int reg, const Knoten& k) {
     if (k.Art != SymbolArt::Zahl) {
-        MitWert(Adresse(k), emit);
+        SseWert(befehl, reg, Adresse(k));
         return;
     }
-    emit(qword[rip]);
+    Sse(befehl, reg, -1, 0);
     verweise_.push_back({getSize() - 4, Masken + Zahl(k.Wert)});
+}
+
+template <class F> void Codeerzeuger::MitWert(const double* p, F&& emit) {
+    const Basisort o = Basis(p);
+    const Xbyak::Reg64 basis = o.Register == 3 ? rbx : o.Register == 13 ? r13 : rax;
+    emit(qword[basis + Versatz(o.Versatz)]);
 }
 
 template <class F> void Codeerzeuger::MitMaske(Maske m, F&& emit) {
@@ -255,16 +349,16 @@ bool Codeerzeuger::Verknuepfung(const Knoten& k, int d) {
     const Knoten& r = *k.Argument[1];
     const SymbolArt op = k.Art;
     const bool vertauschbar = op == SymbolArt::Plus || op == SymbolArt::Mal;
-    const auto mit = [&](const Speicheroperand& o) { Rechenschritt(op, Xmm(d), o); };
+    const std::uint8_t befehl = SseBefehl(op);
     if (IstBlatt(r)) {
         if (Rechne(l, d) && Neutral(op, r)) return true;
-        MitBlatt(r, mit);
+        SseBlatt(befehl, d, r);
     } else if (IstBlatt(l) && vertauschbar) {
         if (Rechne(r, d) && Neutral(op, l)) return true;
-        MitBlatt(l, mit);
+        SseBlatt(befehl, d, l);
     } else if (IstBlatt(l)) {
         Rechne(r, d);
-        MitBlatt(l, [&](const Speicheroperand& o) { movsd(Xmm(d + 1), o); });
+        SseBlatt(Laden, d + 1, l);
         Rechenschritt(op, Xmm(d + 1), Xmm(d));
         movapd(Xmm(d), Xmm(d + 1));
     } else if (vertauschbar) {
@@ -287,7 +381,7 @@ void Codeerzeuger::Aufruf(const void* ziel, int d, int argumente) {
     for (int r = 0; r < d; ++r) movsd(qword[rbp + Versatz(Rettplatz(r))], Xmm(r));
     if (d != 0)
         for (int j = 0; j < argumente; ++j) movapd(Xmm(j), Xmm(d + j));
-    mov(rdi, rbx);
+    mov(rdi, r12);
     mov(rax, reinterpret_cast<std::uint64_t>(ziel));
     call(rax);
     if (d != 0) movapd(Xmm(d), xmm0);
@@ -447,7 +541,7 @@ bool Codeerzeuger::Rechne(const Knoten& k, int d) {
     case SymbolArt::Zahl:
     case SymbolArt::Variable:
     case SymbolArt::Modellvariable:
-        MitBlatt(k, [&](const Speicheroperand& o) { movsd(Xmm(d), o); });
+        SseBlatt(Laden, d, k);
         return false;
     case SymbolArt::Negation: {
         // 0 − x: keine negative Null.
@@ -475,7 +569,8 @@ bool Codeerzeuger::Rechne(const Knoten& k, int d) {
 
 void Codeerzeuger::Gleichung(const Maschinencode::Gleichung& g, bool selbst, bool ruft) {
     anfaenge_.push_back(static_cast<std::uint32_t>(getSize()));
-    reste_.emplace_back();
+    reste_.push_back({static_cast<std::uint32_t>(pruefungen_.size()),
+                      static_cast<std::uint32_t>(fehlerspruenge_.size())});
     gleichungszahlen_.clear();
     if (ruft) {
         // Zufallszustand vor der Gleichung, für das Nachrechnen nach einem Abbruch.
@@ -488,13 +583,13 @@ void Codeerzeuger::Gleichung(const Maschinencode::Gleichung& g, bool selbst, boo
         Rechne(*g.Wurzel, 0);
     } else {
         mov(rdi, reinterpret_cast<std::uint64_t>(g.Start));
-        mov(rsi, rbx);
+        mov(rsi, r12);
         mov(rax, reinterpret_cast<std::uint64_t>(g.F));
         call(rax);
         FehlerNachAufruf();
     }
     if (ablage_ == Ablage::Wert) {
-        MitWert(g.Ziel, [&](const Address& a) { movsd(a, xmm0); });
+        SseWert(Ablegen, 0, g.Ziel);
         return;
     }
     mov(rax, qword[rbp - 8]);
@@ -513,16 +608,21 @@ void Codeerzeuger::Schluss(Maschinencode& m) {
     xor_(eax, eax);
     Zurueck();
     m.kaltBeginn_ = getSize();
-    for (const Gleichungsrest& rest : reste_) {
+    reste_.push_back({static_cast<std::uint32_t>(pruefungen_.size()),
+                      static_cast<std::uint32_t>(fehlerspruenge_.size())});
+    m.kalt_.reserve(reste_.size() - 1);
+    for (std::size_t g = 0; g + 1 < reste_.size(); ++g) {
         m.kalt_.push_back(static_cast<std::uint32_t>(getSize()));
-        for (const Pruefstelle& p : rest.Pruefungen) {
+        for (std::size_t i = reste_[g].Pruefungen; i < reste_[g + 1].Pruefungen; ++i) {
+            const Pruefstelle& p = pruefungen_[i];
             Setze(p.Sprung, getSize());
-            call(reinterpret_cast<const void*>(getCode() + pruefe_[p.Reg]));
-            jmp(reinterpret_cast<const void*>(getCode() + p.Zurueck));
+            Relativ(0xE8, pruefe_[p.Reg]); // call
+            Relativ(0xE9, p.Zurueck);      // jmp
         }
-        if (!rest.Fehlerspruenge.empty()) {
-            for (std::size_t s : rest.Fehlerspruenge) Setze(s, getSize());
-            call(reinterpret_cast<const void*>(getCode() + abbruch_));
+        const std::size_t von = reste_[g].Fehlerspruenge, bis = reste_[g + 1].Fehlerspruenge;
+        if (von < bis) {
+            for (std::size_t i = von; i < bis; ++i) Setze(fehlerspruenge_[i], getSize());
+            Relativ(0xE8, abbruch_);
         }
     }
     align(16);
@@ -535,15 +635,15 @@ void Codeerzeuger::Schluss(Maschinencode& m) {
     push(r15);
     mov(rbp, rsp);
     sub(rsp, Rahmen);
-    mov(rbx, rdi);
+    mov(r12, rdi);
     mov(qword[rbp - 8], rsi);
     mov(rax, qword[rsi + offsetof(Maschinenstand, Fehler)]);
     mov(qword[rbp - 16], rax);
-    mov(r12, static_cast<std::uint64_t>(basis_[0]));
+    mov(rbx, static_cast<std::uint64_t>(basis_[0]));
     mov(r13, static_cast<std::uint64_t>(basis_[1]));
     const auto unten = std::bit_cast<std::uint64_t>(KleinsteReelle);
     const auto oben = std::bit_cast<std::uint64_t>(GroessteReelle);
-    mov(r14, unten << 1);
+    mov(r14, (~unten + 1) << 1); // −2·Bits(kleinste)
     mov(r15, (oben - unten) << 1);
     jmp(rdx);
 
@@ -572,7 +672,7 @@ bool Maschinencode::Verfuegbar() {
 
 std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung> gleichungen,
                                                       const Schrittprogramm::Umlenkung& umlenken,
-                                                      Ablage ablage) {
+                                                      Ablage ablage, std::size_t hoechstens) {
     if (gleichungen.empty()) return nullptr;
     std::vector<Bedarf> bedarf(gleichungen.size());
     std::vector<bool> selbst(gleichungen.size());
@@ -592,13 +692,15 @@ std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung>
     try {
         Codeerzeuger c(speicher->Anfang(), speicher->Groesse(), umlenken, ablage);
         c.Stuetzen();
-        for (std::size_t i = 0; i < gleichungen.size(); ++i)
+        for (std::size_t i = 0; i < gleichungen.size(); ++i) {
             c.Gleichung(gleichungen[i], selbst[i], bedarf[i].Ruft);
+            if (c.getSize() > hoechstens) return nullptr;
+        }
         c.Schluss(*m);
     } catch (const Xbyak::Error&) {
         return nullptr;
     }
-    if (!speicher->Fertig(m->groesse_)) return nullptr;
+    if (m->groesse_ > hoechstens || !speicher->Fertig(m->groesse_)) return nullptr;
     m->ruft_.resize(gleichungen.size());
     for (std::size_t i = 0; i < gleichungen.size(); ++i) m->ruft_[i] = bedarf[i].Ruft;
     m->speicher_ = std::move(speicher);
@@ -612,7 +714,8 @@ bool Maschinencode::Verfuegbar() {
 }
 
 std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung>,
-                                                      const Schrittprogramm::Umlenkung&, Ablage) {
+                                                      const Schrittprogramm::Umlenkung&, Ablage,
+                                                      std::size_t) {
     return nullptr;
 }
 

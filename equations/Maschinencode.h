@@ -38,11 +38,13 @@ public:
         const Wort* Start = nullptr;
     };
 
-    // nullptr, wo es keinen Maschinencode gibt. Blätter der Modellwerte lesen
-    // dort, wohin umlenken zeigt (leer: am Knoten).
+    // nullptr, wo es keinen Maschinencode gibt oder er mehr als hoechstens
+    // Bytes bräuchte (die Erzeugung hört dann auf, sobald er zu groß wird).
+    // Blätter der Modellwerte lesen dort, wohin umlenken zeigt (leer: am Knoten).
     static std::unique_ptr<Maschinencode> Erzeuge(std::span<const Gleichung> gleichungen,
                                                   const Schrittprogramm::Umlenkung& umlenken,
-                                                  Ablage ablage);
+                                                  Ablage ablage,
+                                                  std::size_t hoechstens = SIZE_MAX);
     // Ob diese Maschine Maschinencode erzeugen kann.
     static bool Verfuegbar();
 

@@ -11,8 +11,9 @@ namespace {
 // Anfang einer Gleichung, die nur Knoten für Knoten rechnet.
 constexpr std::size_t NurKnoten = std::numeric_limits<std::size_t>::max();
 // Größerer Maschinencode passt nicht mehr in den Cache und rechnet langsamer
-// als die Schritte (9200 Objekte: 1,1 MB Code, Euler 444 statt 235 ms für
-// 5000 Schritte; 920 Objekte: 112 KB, 1,6-mal schneller als die Schritte).
+// als die Schritte (9200 Objekte: 1,4 MB Code, Euler so langsam wie die
+// Schritte; 920 Objekte: 140 KB, 1,6-mal schneller als die Schritte). Seine
+// Erzeugung hört auf, sobald er größer wird.
 constexpr std::size_t GroessterMaschinencode = 256 * 1024;
 } // namespace
 
@@ -42,7 +43,6 @@ void Schrittprogramm::Schliesse(bool maschinencode) {
 
 void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
     const bool nutzbar = entwurf_->ZeigerAusgerichtet();
-    const std::size_t woerter = entwurf_->Groesse();
     woerter_ = entwurf_->Fertig();
     for (std::size_t i = 0; i < eintraege_.size(); ++i) {
         Eintrag& e = eintraege_[i];
@@ -62,16 +62,13 @@ void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
     // Die Umlenkung gilt nur für den Bau; sie kann auf Daten des Aufrufers zeigen.
     const Umlenkung umlenkung = std::move(umlenkung_);
     umlenkung_ = nullptr;
-    // Maschinencode braucht mehr als das Doppelte der Schritte (gemessen 2,3- bis
-    // 3,3-mal so viele Bytes); sprengen schon sie den Rahmen, wird er nicht erst gebaut.
-    if (!maschinencode || 2 * woerter * sizeof(Wort) > GroessterMaschinencode) return;
+    if (!maschinencode) return;
     std::vector<Maschinencode::Gleichung> gleichungen(eintraege_.size());
     for (std::size_t i = 0; i < eintraege_.size(); ++i) {
         const Eintrag& e = eintraege_[i];
         gleichungen[i] = {AlsGleichung(*e.Baum).Wurzel, e.Ziel, e.F, e.Start};
     }
-    maschine_ = Maschinencode::Erzeuge(gleichungen, umlenkung, ablage);
-    if (maschine_ && maschine_->Groesse() > GroessterMaschinencode) maschine_.reset();
+    maschine_ = Maschinencode::Erzeuge(gleichungen, umlenkung, ablage, GroessterMaschinencode);
 }
 
 std::size_t Schrittprogramm::Maschinenlauf(std::size_t ab, Uebersetzer& u,

@@ -3,9 +3,10 @@
 #include "editor/Tabellengleichung.h"
 #include "editor/ui/TabellenGrafik.h"
 #include "platform/Zeichensatz.h"
+#include "platform/ui/Dialogeinheiten.h"
 #include "platform/ui/Elementnummer.h"
+#include "platform/ui/Modelltext.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,38 +15,7 @@
 
 namespace {
 
-QString AlsText(const std::string& windows1252) {
-    return QString::fromStdString(Windows1252NachUtf8(windows1252));
-}
-
-// Dialogeinheiten der Vorlage in Pixel: ein Viertel der mittleren Zeichenbreite,
-// ein Achtel der Zeichenhöhe der Dialogschrift.
-class Einheiten {
-public:
-    explicit Einheiten(const QFont& schrift) {
-        const QFontMetrics m(schrift);
-        const int breite = m.horizontalAdvance(
-            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-        x_ = (breite / 26 + 1) / 2;
-        y_ = m.height();
-    }
-    QRect Rechteck(int x, int y, int b, int h) const { return {X(x), Y(y), X(b), Y(h)}; }
-    int X(int e) const { return (e * x_ + 2) / 4; }
-    int Y(int e) const { return (e * y_ + 4) / 8; }
-
-private:
-    int x_ = 0;
-    int y_ = 0;
-};
-
-QFont Dialogschrift() {
-    QFont schrift(QStringLiteral("Liberation Sans"));
-    schrift.setStyleHint(QFont::SansSerif);
-    schrift.setPixelSize(11);
-    return schrift;
-}
-
-template <class T> T* Lege(T* element, int id, const Einheiten& e, int x, int y, int b, int h) {
+template <class T> T* Lege(T* element, int id, const Dialogmass& e, int x, int y, int b, int h) {
     if (id != 0) MitNummer(element, id);
     element->setGeometry(e.Rechteck(x, y, b, h));
     return element;
@@ -63,9 +33,8 @@ Tabelleneditor::Tabelleneditor(WertObjekt& wert, const ObjektListe& objekte, Ueb
     : QDialog(eltern), wert_(wert), objekte_(objekte), meldung_(meldung), entwurf_(wert, sprache) {
     setObjectName(QStringLiteral("Tabelleneditor"));
     setWindowTitle(QStringLiteral("Tabelleneditor"));
-    setFont(Dialogschrift());
-    const Einheiten e(font());
-    setFixedSize(e.X(323), e.Y(187));
+    const Dialogmass e;
+    e.RichteEin(*this, 323, 187);
 
     auto* ok = Lege(new QPushButton(QStringLiteral("OK"), this), 1, e, 272, 170, 48, 14);
     auto* abbrechen =
@@ -85,7 +54,7 @@ Tabelleneditor::Tabelleneditor(WertObjekt& wert, const ObjektListe& objekte, Ueb
     for (const auto& f : felder) {
         auto* feld = Lege(new QLineEdit(this), static_cast<int>(f.Feld), e, f.X, f.Y, f.B, f.H);
         feld->setMaxLength(29);
-        feld->setText(AlsText(Tabellenentwurf::Feldtext(entwurf_.Bereich(f.Feld))));
+        feld->setText(AlsQString(Tabellenentwurf::Feldtext(entwurf_.Bereich(f.Feld))));
         connect(feld, &QLineEdit::textEdited, this,
                 [this, b = f.Feld](const QString& text) { Bereich(b, text); });
     }
@@ -94,7 +63,7 @@ Tabelleneditor::Tabelleneditor(WertObjekt& wert, const ObjektListe& objekte, Ueb
     name_ = Lege(new QLineEdit(this), 108, e, 1, 47, 48, 15);
     name_->setAlignment(Qt::AlignHCenter);
     name_->setMaxLength(29);
-    name_->setText(AlsText(wert.Name));
+    name_->setText(AlsQString(wert.Name));
 
     auto* rahmen = Lege(new QFrame(this), 110, e, 50, 9, 163, 157);
     rahmen->setFrameStyle(QFrame::NoFrame);
@@ -114,7 +83,7 @@ Tabelleneditor::Tabelleneditor(WertObjekt& wert, const ObjektListe& objekte, Ueb
     if (wert.AnzahlEingaenge >= 2)
         meldung_.Zeige("Fataler Fehler!", "Tabelleneditor", MeldungSymbol::Keins);
     else
-        eingang->setText(AlsText(Eingangsname(wert)));
+        eingang->setText(AlsQString(Eingangsname(wert)));
 }
 
 QWidget* Tabelleneditor::Element(int id) const {
@@ -131,12 +100,12 @@ void Tabelleneditor::Bereich(Bereichsfeld feld, const QString& text) {
 
 void Tabelleneditor::FuelleX() {
     xListe_->clear();
-    for (const std::string& t : entwurf_.XListe()) xListe_->addItem(AlsText(t));
+    for (const std::string& t : entwurf_.XListe()) xListe_->addItem(AlsQString(t));
 }
 
 void Tabelleneditor::FuelleY() {
     yListe_->clear();
-    for (const std::string& t : entwurf_.YListe()) yListe_->addItem(AlsText(t));
+    for (const std::string& t : entwurf_.YListe()) yListe_->addItem(AlsQString(t));
 }
 
 void Tabelleneditor::accept() {
