@@ -7,6 +7,7 @@
 #include "equations/Schrittprogramm.h"
 
 #include <memory>
+#include <optional>
 
 class Gleichungsbaum final : public Ausdrucksbaum {
 public:
@@ -20,17 +21,17 @@ public:
     // Die Schritte dieser einen Gleichung (Ziel: keins), gebaut beim ersten
     // Auswerten: ein Lauf rechnet mit seinen eigenen.
     const Schrittprogramm& Schritte() const {
-        if (!schritte_) {
-            auto s = std::make_unique<Schrittprogramm>();
-            s->Nimm(*this, nullptr);
-            s->Schliesse();
-            schritte_ = std::move(s);
+        if (!schritte_) [[unlikely]] {
+            schritte_.emplace();
+            schritte_->Nimm(*this, nullptr);
+            schritte_->Schliesse();
         }
         return *schritte_;
     }
 
 private:
-    mutable std::unique_ptr<Schrittprogramm> schritte_;
+    // Im Baum selbst, nicht hinter einem Zeiger: Auswerten liest sie ohne Umweg.
+    mutable std::optional<Schrittprogramm> schritte_;
 };
 
 inline const Gleichungsbaum& AlsGleichung(const Ausdrucksbaum& baum) {
