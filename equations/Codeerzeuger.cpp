@@ -125,9 +125,9 @@ private:
     void Aufruf(const void* ziel, int d, int argumente);
     void FehlerNachAufruf();
     void Pruefe(int d);
-    void Rechenschritt(SymbolArt op, const Xmm& x, const Speicheroperand& o);
+    void SseRegister(std::uint8_t befehl, int ziel, int quelle);
     // Ohne Xbyak für die häufigsten Befehle: Bytes anhängen, call/jmp rel32,
-    // skalare SSE-Befehle (F2 0F befehl) mit einem Speicheroperanden.
+    // skalare SSE-Befehle (F2 0F befehl) mit einem Register oder Speicheroperanden.
     void Roh(const std::uint8_t* b, std::size_t n);
     void Relativ(std::uint8_t befehl, std::size_t ziel);
     void Sse(std::uint8_t befehl, int reg, int basis, std::int32_t versatz);
@@ -324,21 +324,17 @@ template <class F> void Codeerzeuger::MitMaske(Maske m, F&& emit) {
     verweise_.push_back({getSize() - 4, m});
 }
 
-void Codeerzeuger::Rechenschritt(SymbolArt op, const Xmm& x, const Speicheroperand& o) {
-    switch (op) {
-    case SymbolArt::Plus:
-        addsd(x, o);
-        break;
-    case SymbolArt::Minus:
-        subsd(x, o);
-        break;
-    case SymbolArt::Mal:
-        mulsd(x, o);
-        break;
-    default:
-        divsd(x, o);
-        break;
-    }
+// F2 [REX] 0F befehl ModRM: ein skalarer SSE-Befehl zwischen zwei Registern.
+void Codeerzeuger::SseRegister(std::uint8_t befehl, int ziel, int quelle) {
+    std::uint8_t b[5];
+    std::size_t n = 0;
+    b[n++] = 0xF2;
+    const int rex = (ziel >= 8 ? 4 : 0) | (quelle >= 8 ? 1 : 0);
+    if (rex != 0) b[n++] = static_cast<std::uint8_t>(0x40 | rex);
+    b[n++] = 0x0F;
+    b[n++] = befehl;
+    b[n++] = static_cast<std::uint8_t>(0xC0 | (ziel & 7) << 3 | (quelle & 7));
+    Roh(b, n);
 }
 
 // Reihenfolge wie Berechne: bei − und / der rechte Operand zuerst. Ein Blatt
@@ -359,16 +355,16 @@ bool Codeerzeuger::Verknuepfung(const Knoten& k, int d) {
     } else if (IstBlatt(l)) {
         Rechne(r, d);
         SseBlatt(Laden, d + 1, l);
-        Rechenschritt(op, Xmm(d + 1), Xmm(d));
+        SseRegister(befehl, d + 1, d);
         movapd(Xmm(d), Xmm(d + 1));
     } else if (vertauschbar) {
         Rechne(l, d);
         Rechne(r, d + 1);
-        Rechenschritt(op, Xmm(d), Xmm(d + 1));
+        SseRegister(befehl, d, d + 1);
     } else {
         Rechne(r, d);
         Rechne(l, d + 1);
-        Rechenschritt(op, Xmm(d + 1), Xmm(d));
+        SseRegister(befehl, d + 1, d);
         movapd(Xmm(d), Xmm(d + 1));
     }
     Pruefe(d);
