@@ -23,14 +23,9 @@ void Uebersetzer::InternerFehler(const char* text, const char* titel) {
     InternerAbbruch(meldung_, text, titel);
 }
 
-Symboleintrag* Uebersetzer::Suche(const Namensverzeichnis& verzeichnis, std::string_view name) {
-    const auto it = verzeichnis.find(name);
-    return it == verzeichnis.end() ? nullptr : it->second;
-}
-
 Symboleintrag* Uebersetzer::SucheSymbol(std::string_view name) const {
-    if (Symboleintrag* e = Suche(eingebaut_, name)) return e;
-    return Suche(modell_, name);
+    if (Symboleintrag* e = eingebaut_.Finde(name)) return e;
+    return modell_.Finde(name);
 }
 
 Symboleintrag* Uebersetzer::Lerne(std::string name, SymbolArt art, Schrittbau bau, const char* text,
@@ -40,7 +35,7 @@ Symboleintrag* Uebersetzer::Lerne(std::string name, SymbolArt art, Schrittbau ba
     eintrag->Name = std::move(name);
     eintrag->Art = art;
     eintrag->Bau = bau;
-    eingebaut_.emplace(eintrag->Name, eintrag.get());
+    eingebaut_.Trage(eintrag.get());
     symboltabelle_.push_back(std::move(eintrag));
     return symboltabelle_.back().get();
 }
@@ -107,7 +102,7 @@ Symboleintrag* Uebersetzer::BindeVariable(std::string_view name, double* wertVer
     eintrag->MerkerVerweis = merkerVerweis;
     eintrag->Verlauf = verlauf;
     if (merkerVerweis != nullptr) *merkerVerweis = false;
-    modell_.emplace(eintrag->Name, eintrag.get()); // ein früherer gleichen Namens bleibt
+    modell_.Trage(eintrag.get()); // ein früherer gleichen Namens bleibt
     modellvariablen_.push_back(std::move(eintrag));
     return modellvariablen_.back().get();
 }
@@ -120,6 +115,6 @@ void Uebersetzer::SetzeVariable(Symboleintrag* eintrag, double wert) {
 }
 
 void Uebersetzer::LeereModellvariablen() {
-    modell_.clear();
+    modell_.Leere();
     modellvariablen_.clear();
 }

@@ -9,6 +9,7 @@
 // erlaubten Bereichs, 4 Verzögerung kürzer als DT) mit dem Ersatzwert Fehlerwert.
 
 #include "equations/Fehlercodes.h"
+#include "equations/Namensverzeichnis.h"
 #include "equations/Symboleintrag.h"
 #include "model/Ausdrucksbaum.h"
 #include "model/Tabellenpunkt.h"
@@ -20,7 +21,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 inline constexpr double Fehlerwert = 888.888;
@@ -148,17 +148,6 @@ private:
     Knoten* MakeWenn();
     Knoten* MakeTabelle();
     Knoten* MakeVerzoegerung();
-
-    // Namensverzeichnis einer Tabelle für SucheSymbol: der erste Eintrag je Name.
-    struct Streuung {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    using Namensverzeichnis =
-        std::unordered_map<std::string, Symboleintrag*, Streuung, std::equal_to<>>;
-    static Symboleintrag* Suche(const Namensverzeichnis& verzeichnis, std::string_view name);
 
     // Scanner und Parser
     const PunktListe* externeTabelle_ = nullptr;
