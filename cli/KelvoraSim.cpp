@@ -17,6 +17,7 @@
 #include "simulation/Numerikpruefung.h"
 #include "simulation/Simulation.h"
 
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -141,13 +142,26 @@ int Rechne(const SimOptionen& optionen, Modell& modell, Meldung& meldung, std::o
     return ergebnis == Laufergebnis::Abgeschlossen ? SimErfolg : SimLauffehler;
 }
 
+// Ein dem Betriebssystem überlassenes Modell; der Zeiger hält es für
+// Speicherprüfer erreichbar.
+Modell* ueberlassen = nullptr;
+
+struct Modellbesitz {
+    std::unique_ptr<Modell> Modell_ = std::make_unique<Modell>();
+    Modellende Ende;
+    ~Modellbesitz() {
+        if (Ende == Modellende::DemSystemUeberlassen) ueberlassen = Modell_.release();
+    }
+};
+
 } // namespace
 
 std::string KelvoraSimHilfe() {
     return Beschreibung + OptionenHilfe() + Schluss;
 }
 
-int KelvoraSim(std::span<const std::string> argumente, std::ostream& aus, std::ostream& fehler) {
+int KelvoraSim(std::span<const std::string> argumente, std::ostream& aus, std::ostream& fehler,
+               Modellende ende) {
     SimOptionen optionen;
     std::string grund;
     if (!LiesOptionen(argumente, optionen, grund)) return Aufruffehler(fehler, grund);
@@ -161,7 +175,8 @@ int KelvoraSim(std::span<const std::string> argumente, std::ostream& aus, std::o
     }
     KonsolenMeldung konsole(fehler);
     Meldung& meldung = konsole;
-    Modell modell;
+    const Modellbesitz besitz{.Ende = ende};
+    Modell& modell = *besitz.Modell_;
     Dateibericht bericht;
     if (IstXmileDatei(optionen.Modelldatei)) {
         Bericht uebernahme;

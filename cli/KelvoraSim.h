@@ -14,6 +14,13 @@ inline constexpr int SimAufruffehler = 2; // Datei nicht les- oder schreibbar, f
 // Der Text von --hilfe.
 std::string KelvoraSimHilfe();
 
+// Was mit dem gelesenen Modell geschieht, wenn KelvoraSim zurückkehrt: Aufrufer
+// im selben Prozess geben es frei; das Programm selbst endet gleich danach und
+// überlässt den Speicher dem Betriebssystem, das ihn auf einmal zurücknimmt
+// (Zehntausende Objekte einzeln freizugeben kostet Millisekunden).
+enum class Modellende { Freigeben, DemSystemUeberlassen };
+
 // argumente ohne den Programmnamen; aus ist die Standardausgabe (UTF-8), fehler
 // die Standardfehlerausgabe. Liefert den Rückgabewert des Programms.
-int KelvoraSim(std::span<const std::string> argumente, std::ostream& aus, std::ostream& fehler);
+int KelvoraSim(std::span<const std::string> argumente, std::ostream& aus, std::ostream& fehler,
+               Modellende ende = Modellende::Freigeben);
