@@ -3,6 +3,7 @@
 
 #include "model/Tabellenpunkt.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,8 +67,17 @@ using RoutineVerzoegerung = double (*)(Uebersetzer&, double init, double verzoeg
 using Schrittbau = Ort (*)(Entwurf& e, const Knoten& knoten, const Operand* arg);
 
 struct Symboleintrag {
+    // Was eine Suche nach einem Modellnamen liest, steht in den ersten 64 Bytes.
     std::string Name; // Windows-1252, groß geschrieben
     SymbolArt Art = SymbolArt::Unbekannt;
+
+    // Modellvariable: Verweise in das Modellobjekt
+    double* WertVerweis = nullptr;
+    bool* MerkerVerweis = nullptr; // VerzoegerungBenutzt
+    std::vector<double>* Verlauf = nullptr;
+
+    // Variable (ZEIT, DT, PI, E)
+    double Wert = 0.0;
 
     // Funktionsarten: genau die Routine ihrer Art ist gesetzt.
     Routine1 Routine1Arg = nullptr;
@@ -79,15 +89,8 @@ struct Symboleintrag {
     RoutineVerzoegerung VerzoegerungsRoutine = nullptr;
     // Bau des Schritts; ohne ihn ruft der Schritt die Routine über den Eintrag.
     Schrittbau Bau = nullptr;
-
-    // Variable (ZEIT, DT, PI, E)
-    double Wert = 0.0;
-
-    // Modellvariable: Verweise in das Modellobjekt
-    double* WertVerweis = nullptr;
-    bool* MerkerVerweis = nullptr; // VerzoegerungBenutzt
-    std::vector<double>* Verlauf = nullptr;
 };
+static_assert(offsetof(Symboleintrag, Verlauf) + sizeof(void*) <= 64);
 
 // Das aktuelle Symbol des Scanners.
 struct Symbol {
