@@ -225,9 +225,11 @@ inline double Tabelle(Uebersetzer& u, double x, const PunktListe* punkte) {
     if (punkte == nullptr || punkte->Punkte.empty()) return 0.0;
     const std::vector<Tabellenpunkt>& p = punkte->Punkte;
     const std::size_t n = p.size();
-    std::size_t i = 0; // erster Punkt mit X > x, sonst der letzte
-    while (i < n && !(p[i].X > x)) ++i;
-    if (i == n) i = n - 1;
+    // Erster Punkt mit X > x, sonst der letzte. Ohne Sprung je Punkt: wo die
+    // Suche endet, wechselt von Aufruf zu Aufruf, ein Abbruch der Schleife
+    // wäre kaum vorherzusagen.
+    std::size_t i = n - 1;
+    for (std::size_t k = n - 1; k-- > 0;) i = p[k].X > x ? k : i;
     if (i == 0) return Pruefe(u, p[0].Y);
     if (x > p[n - 1].X) return Pruefe(u, p[n - 1].Y);
     const Tabellenpunkt& a = p[i - 1];
