@@ -682,6 +682,9 @@ std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung>
         // seltener Weg und Zahl; je Aufruf das Retten aller Register.
         groesse += 160 + 112 * b.Knoten + 400 * b.Aufrufe;
     }
+    // Der Code wird ein Siebtel bis ein Fünftel dieser Schätzung groß. Liegt
+    // schon ein Achtel von ihr über der Grenze, lohnt der Versuch nicht.
+    if ((groesse - 8192) / 8 > hoechstens) return nullptr;
     auto speicher = AusfuehrbarerSpeicher::Reserviere(groesse);
     if (!speicher) return nullptr;
     std::unique_ptr<Maschinencode> m(new Maschinencode());

@@ -184,16 +184,17 @@ TEST_F(MaschinencodeTest, RatenWieDieSchritte) {
 }
 
 // Ein Programm, dessen Code nicht mehr in den Cache passt, rechnet mit den
-// Schritten (dieselben Bits); ein kleines mit Maschinencode.
+// Schritten (dieselben Bits); ein kleines mit Maschinencode, auch eins mit gut
+// drei Vierteln der Grenze (die Erzeugung gibt ein zu großes schon vorher auf).
 TEST_F(MaschinencodeTest, ZuGrosserCodeRechnetMitDenSchritten) {
-    for (std::size_t n : {std::size_t{50}, std::size_t{8000}}) {
+    for (std::size_t n : {std::size_t{50}, std::size_t{600}, std::size_t{8000}}) {
         const std::vector<std::string> texte(n, "A*B - C/(X + 1) + SIN(Y)*A");
         std::vector<std::uint64_t> ergebnis[2];
         for (bool maschinencode : {false, true}) {
             Lauf lauf(texte);
             Schrittprogramm p = lauf.Programm(maschinencode);
             if (maschinencode) {
-                EXPECT_EQ(p.MitMaschinencode(), n == 50) << n;
+                EXPECT_EQ(p.MitMaschinencode(), n < 8000) << n;
             }
             const double werte[] = {1.5, -2, 3, 0.5, 0.25};
             std::copy(werte, werte + 5, lauf.feld);
