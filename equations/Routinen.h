@@ -227,9 +227,18 @@ inline double Tabelle(Uebersetzer& u, double x, const PunktListe* punkte) {
     const std::size_t n = p.size();
     // Erster Punkt mit X > x, sonst der letzte. Ohne Sprung je Punkt: wo die
     // Suche endet, wechselt von Aufruf zu Aufruf, ein Abbruch der Schleife
-    // wäre kaum vorherzusagen.
+    // wäre kaum vorherzusagen. Bis zu acht Punkte mit fester Zahl von
+    // Durchläufen, damit auch das Ende der Schleife nicht von n abhängt.
+    // Jenseits des letzten Punkts steht für die Suche noch einmal der letzte.
     std::size_t i = n - 1;
-    for (std::size_t k = n - 1; k-- > 0;) i = p[k].X > x ? k : i;
+    if (n <= 8) {
+        i = 7;
+#pragma GCC unroll 8
+        for (std::size_t k = 7; k-- > 0;) i = p[std::min(k, n - 1)].X > x ? k : i;
+        i = std::min(i, n - 1);
+    } else {
+        for (std::size_t k = n - 1; k-- > 0;) i = p[k].X > x ? k : i;
+    }
     if (i == 0) return Pruefe(u, p[0].Y);
     if (x > p[n - 1].X) return Pruefe(u, p[n - 1].Y);
     const Tabellenpunkt& a = p[i - 1];
