@@ -51,6 +51,16 @@ template <RoutineTabelle R> double FTabelle(const Wort* s, Uebersetzer& u) {
     return R(u, x, Als<PunktListe>(s[3]));
 }
 
+// Die Punkte im Block selbst: der Lauf liest sie mit seinen Schritten, statt
+// einer Liste irgendwo auf der Halde zu folgen.
+inline double FTabelleEingebettet(const Wort* s, Uebersetzer& u) {
+    const double x = Lies<Form::ImWort>(s + 1, u);
+    const Wort* p = s + 4;
+    return Routinen::TabelleUeber(
+        u, x, static_cast<std::size_t>(s[3].Bits), [p](std::size_t k) { return p[2 * k].Zahl; },
+        [p](std::size_t k) { return p[2 * k + 1].Zahl; });
+}
+
 // Erst der Anfangswert, dann die Verzögerung.
 template <RoutineVerzoegerung R> double FAlterwert(const Wort* s, Uebersetzer& u) {
     const double init = Lies<Form::ImWort>(s + 3, u);
@@ -155,6 +165,23 @@ template <RoutineWenn R> Ort BaueWenn(Entwurf& e, const Knoten& k, const Operand
 }
 
 template <RoutineTabelle R> Ort BaueTabelle(Entwurf& e, const Knoten& k, const Operand* arg) {
+    if constexpr (R == &Routinen::Tabelle) {
+        if (e.TabellenEinbetten()) {
+            const Ort ort = e.Neu(&FTabelleEingebettet);
+            Argumente(e, arg, 1);
+            const std::size_t n = k.Punkte == nullptr ? 0 : k.Punkte->Punkte.size();
+            Wort w;
+            w.Bits = n;
+            e.Schreibe(w);
+            for (std::size_t i = 0; i < n; ++i) {
+                w.Zahl = k.Punkte->Punkte[i].X;
+                e.Schreibe(w);
+                w.Zahl = k.Punkte->Punkte[i].Y;
+                e.Schreibe(w);
+            }
+            return ort;
+        }
+    }
     const Ort ort = e.Neu(&FTabelle<R>);
     Argumente(e, arg, 1);
     e.SchreibeZeiger(k.Punkte);

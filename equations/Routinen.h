@@ -7,8 +7,11 @@
 #include "equations/Uebersetzer.h"
 #include "model/Reell.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Routinen {
@@ -220,33 +223,45 @@ inline double Wenn(Uebersetzer&, double a, double b, double dann, double sonst, 
     return gilt ? dann : sonst;
 }
 
-// Lineare Interpolation; außerhalb gilt der nächste Endpunkt, eine leere Liste gibt 0.
-inline double Tabelle(Uebersetzer& u, double x, const PunktListe* punkte) {
-    if (punkte == nullptr || punkte->Punkte.empty()) return 0.0;
-    const std::vector<Tabellenpunkt>& p = punkte->Punkte;
-    const std::size_t n = p.size();
+// Lineare Interpolation über n Punkte, X(k) und Y(k) liefern Punkt k; außerhalb
+// gilt der nächste Endpunkt, keine Punkte geben 0. Für die Punktliste und für
+// die im Lauf eingebetteten Punkte dieselben Operationen.
+template <class X, class Y>
+[[gnu::always_inline]] inline double TabelleUeber(Uebersetzer& u, double x, std::size_t n, X xk,
+                                                  Y yk) {
+    if (n == 0) return 0.0;
     // Erster Punkt mit X > x, sonst der letzte. Ohne Sprung je Punkt: wo die
     // Suche endet, wechselt von Aufruf zu Aufruf, ein Abbruch der Schleife
     // wäre kaum vorherzusagen. Bis zu acht Punkte mit fester Zahl von
-    // Durchläufen, damit auch das Ende der Schleife nicht von n abhängt.
-    // Jenseits des letzten Punkts steht für die Suche noch einmal der letzte.
+    // Durchläufen, damit auch das Ende der Schleife nicht von n abhängt;
+    // jenseits des letzten Punkts steht für die Suche noch einmal der letzte.
     std::size_t i = n - 1;
     if (n <= 8) {
+        // k = 6, 5, … 0 ausgeschrieben
         i = 7;
-#pragma GCC unroll 8
-        for (std::size_t k = 7; k-- > 0;) i = p[std::min(k, n - 1)].X > x ? k : i;
+        [&]<std::size_t... K>(std::index_sequence<K...>) {
+            ((i = xk(std::min(6 - K, n - 1)) > x ? 6 - K : i), ...);
+        }
+        (std::make_index_sequence<7>{});
         i = std::min(i, n - 1);
     } else {
-        for (std::size_t k = n - 1; k-- > 0;) i = p[k].X > x ? k : i;
+        for (std::size_t k = n - 1; k-- > 0;) i = xk(k) > x ? k : i;
     }
-    if (i == 0) return Pruefe(u, p[0].Y);
-    if (x > p[n - 1].X) return Pruefe(u, p[n - 1].Y);
-    const Tabellenpunkt& a = p[i - 1];
-    const Tabellenpunkt& b = p[i];
+    if (i == 0) return Pruefe(u, yk(0));
+    if (x > xk(n - 1)) return Pruefe(u, yk(n - 1));
+    const double ax = xk(i - 1), ay = yk(i - 1), bx = xk(i), by = yk(i);
     Laufzeitfehler f = Laufzeitfehler::Keiner;
-    const double steigung = GDurch(GMinus(a.Y, b.Y, f), GMinus(a.X, b.X, f), f);
-    const double r = GPlus(a.Y, GMal(GMinus(x, a.X, f), steigung, f), f);
+    const double steigung = GDurch(GMinus(ay, by, f), GMinus(ax, bx, f), f);
+    const double r = GPlus(ay, GMal(GMinus(x, ax, f), steigung, f), f);
     return f != Laufzeitfehler::Keiner ? Fehlschlag(u, Laufzeitfehler::Ueberlauf) : r;
+}
+
+inline double Tabelle(Uebersetzer& u, double x, const PunktListe* punkte) {
+    if (punkte == nullptr) return 0.0;
+    const Tabellenpunkt* p = punkte->Punkte.data();
+    return TabelleUeber(
+        u, x, punkte->Punkte.size(), [p](std::size_t k) { return p[k].X; },
+        [p](std::size_t k) { return p[k].Y; });
 }
 
 // Wert des Objekts vor "verzoegerung" Zeiteinheiten: Eintrag k des Verlaufs

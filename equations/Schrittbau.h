@@ -48,6 +48,10 @@ public:
     void NeueGleichung() { konstanten_.clear(); }
     // false, wenn ein Zeiger nach außen keine freien unteren Bits hat.
     bool ZeigerAusgerichtet() const { return ausgerichtet_; }
+    // Punkte der Tabellenfunktionen in den Block kopieren (nur für einen Lauf,
+    // während dessen sich keine Tabelle ändert) statt auf ihre Liste zu zeigen.
+    void BetteTabellenEin() { tabellenEinbetten_ = true; }
+    bool TabellenEinbetten() const { return tabellenEinbetten_; }
 
     // Der fertige Block (ohne Umkopieren: der Entwurf ist danach leer);
     // Verweise darin sind Zeiger.
@@ -58,6 +62,7 @@ private:
     std::vector<std::size_t> verweise_;   // Wörter mit einer Stelle im Block
     std::vector<std::size_t> konstanten_; // Stellen der Zahlen
     bool ausgerichtet_ = true;
+    bool tabellenEinbetten_ = false;
 };
 
 // Verdichtet den Knotenbaum in den Entwurf; liefert den Ort des ersten

@@ -20,7 +20,9 @@ constexpr std::size_t GroessterMaschinencode = 256 * 1024;
 Schrittprogramm::Schrittprogramm() : entwurf_(std::make_unique<Entwurf>()) {}
 
 Schrittprogramm::Schrittprogramm(Umlenkung umlenkung)
-    : umlenkung_(std::move(umlenkung)), entwurf_(std::make_unique<Entwurf>()) {}
+    : umlenkung_(std::move(umlenkung)), entwurf_(std::make_unique<Entwurf>()) {
+    entwurf_->BetteTabellenEin();
+}
 
 Schrittprogramm::~Schrittprogramm() = default;
 Schrittprogramm::Schrittprogramm(Schrittprogramm&&) noexcept = default;

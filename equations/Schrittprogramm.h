@@ -37,6 +37,7 @@
 //   F3<R>                  1–2 a, 3–4 b, 5–6 c (ImWort)
 //   F4<R>, FWenn<V>        1–2 a, 3–4 b, 5–6 c, 7–8 d (ImWort)
 //   FTabelle               1–2 x, 3 Punkte
+//   FTabelleEingebettet    1–2 x, 3 Zahl n der Punkte, 4… je Punkt X, Y (im Lauf)
 //   FAlterwert             1–2 Verzögerung, 3–4 Anfangswert, 5 Verlauf
 //   Fremd1 … Fremd4        1 Eintrag, 2… die Argumente (ImWort)
 //   FremdWenn              1 Eintrag, 2–9 a, b, dann, sonst, 10 Relation

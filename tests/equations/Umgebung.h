@@ -64,9 +64,26 @@ public:
             << "Knoten für Knoten " << referenz << " gegen Auswerten " << e.Wert;
         EXPECT_EQ(static_cast<int>(u.RechenFehler), e.Code);
         EXPECT_EQ(u.Zufallszustand, nachher);
+        WieImLauf(baum, vorher, e, nachher);
         if (Maschinencode::Verfuegbar()) ImMaschinencode(baum, vorher, e, nachher);
         u.RechenFehler = static_cast<Laufzeitfehler>(e.Code);
         return e;
+    }
+
+    // Der Baum mit den Schritten eines Laufs (mit Umlenkung; Tabellenpunkte im Block).
+    void WieImLauf(const Ausdrucksbaum& baum, std::uint32_t vorher, const Ergebnis& e,
+                   std::uint32_t nachher) {
+        Schrittprogramm lauf([](const double* wert) { return wert; });
+        double ziel = -7.0;
+        lauf.Nimm(baum, &ziel);
+        lauf.Schliesse(false);
+        u.Zufallszustand = vorher;
+        u.RechenFehler = Laufzeitfehler::Keiner;
+        EXPECT_EQ(lauf.RechneAlle(u, [] {}), e.Code == 0);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(ziel), std::bit_cast<std::uint64_t>(e.Wert))
+            << "Schritte des Laufs " << ziel << " gegen Auswerten " << e.Wert;
+        EXPECT_EQ(static_cast<int>(u.RechenFehler), e.Code);
+        EXPECT_EQ(u.Zufallszustand, nachher);
     }
 
     // Der Baum als Lauf in Maschinencode; nachgerechnet wird nur nach einem Fehler.
