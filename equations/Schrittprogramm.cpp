@@ -15,6 +15,12 @@ constexpr std::size_t NurKnoten = std::numeric_limits<std::size_t>::max();
 // Schritte; 920 Objekte: 140 KB, 1,6-mal schneller als die Schritte). Seine
 // Erzeugung hört auf, sobald er größer wird.
 constexpr std::size_t GroessterMaschinencode = 256 * 1024;
+// Der Schritt einer Gleichung, die nur Knoten für Knoten rechnet.
+const Wort ScheitertSofort = [] {
+    Wort w;
+    w.F = &Scheitert;
+    return w;
+}();
 } // namespace
 
 Schrittprogramm::Schrittprogramm() : entwurf_(std::make_unique<Entwurf>()) {}
@@ -35,8 +41,8 @@ void Schrittprogramm::Nimm(const Ausdrucksbaum& baum, double* ziel) {
     anfaenge_.push_back(verdichtet ? start.Stelle : NurKnoten);
     Eintrag e;
     e.Ziel = ziel;
-    e.Baum = &baum;
     eintraege_.push_back(e);
+    baeume_.push_back(&baum);
 }
 
 void Schrittprogramm::Schliesse(bool maschinencode) {
@@ -50,11 +56,9 @@ void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
         Eintrag& e = eintraege_[i];
         if (!nutzbar || anfaenge_[i] == NurKnoten) {
             // Scheitert sofort: die Gleichung rechnet dann Knoten für Knoten.
-            e.F = &Scheitert;
-            e.Start = nullptr;
+            e.Start = &ScheitertSofort;
         } else {
             e.Start = woerter_.data() + anfaenge_[i];
-            e.F = e.Start[0].F;
         }
     }
     entwurf_.reset();
@@ -68,7 +72,7 @@ void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
     std::vector<Maschinencode::Gleichung> gleichungen(eintraege_.size());
     for (std::size_t i = 0; i < eintraege_.size(); ++i) {
         const Eintrag& e = eintraege_[i];
-        gleichungen[i] = {AlsGleichung(*e.Baum).Wurzel, e.Ziel, e.F, e.Start};
+        gleichungen[i] = {AlsGleichung(*baeume_[i]).Wurzel, e.Ziel, e.Start[0].F, e.Start};
     }
     maschine_ = Maschinencode::Erzeuge(gleichungen, umlenkung, ablage, GroessterMaschinencode);
 }
@@ -93,7 +97,7 @@ std::size_t Schrittprogramm::RechneRaten(std::size_t ab, Uebersetzer& u, std::pt
     for (std::size_t i = ab; i < n; ++i) {
         const Eintrag& e = eintraege_[i];
         const std::uint32_t zustand = u.Zufallszustand;
-        double x = e.F(e.Start, u);
+        double x = Rufe(e.Start, u);
         if (u.RechenFehler == Laufzeitfehler::Keiner) {
             x = x * faktor;
             if (ImNormalbereich(x) || PruefeReell(x)) {
@@ -108,9 +112,10 @@ std::size_t Schrittprogramm::RechneRaten(std::size_t ab, Uebersetzer& u, std::pt
     return n;
 }
 
-double Schrittprogramm::Nachrechnen(const Eintrag& e, Uebersetzer& u, std::uint32_t zustand) {
+double Schrittprogramm::Nachrechnen(const Ausdrucksbaum& baum, Uebersetzer& u,
+                                    std::uint32_t zustand) {
     u.Zufallszustand = zustand;
     u.RechenFehler = Laufzeitfehler::Keiner;
     ++u.Nachrechnungen;
-    return u.Berechne(AlsGleichung(*e.Baum).Wurzel);
+    return u.Berechne(AlsGleichung(baum).Wurzel);
 }

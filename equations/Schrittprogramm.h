@@ -133,6 +133,7 @@ public:
     // Platz für so viele Gleichungen (nur, damit die Listen nicht wachsen müssen).
     void Reserviere(std::size_t gleichungen) {
         eintraege_.reserve(gleichungen);
+        baeume_.reserve(gleichungen);
         anfaenge_.reserve(gleichungen);
     }
     // Hängt die Schritte von baum an (einem Baum des Uebersetzers); sein Wert
@@ -156,11 +157,11 @@ public:
     [[gnu::always_inline]] double Rechne(std::size_t i, Uebersetzer& u, Vorher&& vorher) const {
         const Eintrag& e = eintraege_[i];
         const std::uint32_t zustand = u.Zufallszustand;
-        const double x = e.F(e.Start, u);
+        const double x = Rufe(e.Start, u);
         if (u.RechenFehler == Laufzeitfehler::Keiner) [[likely]]
             return x;
         vorher();
-        return Nachrechnen(e, u, zustand);
+        return Nachrechnen(*baeume_[i], u, zustand);
     }
 
     // Alle Gleichungen der Reihe nach, jede in ihr Ziel. false nach dem ersten
@@ -172,8 +173,7 @@ public:
                 i = Maschinenlauf(i, u, zustand);
                 if (i == eintraege_.size()) return true;
                 vorher();
-                const Eintrag& e = eintraege_[i];
-                *e.Ziel = Nachrechnen(e, u, zustand);
+                *eintraege_[i].Ziel = Nachrechnen(*baeume_[i], u, zustand);
                 if (u.RechenFehler != Laufzeitfehler::Keiner) return false;
             }
         }
@@ -182,10 +182,11 @@ public:
         const Eintrag* const ende = eintraege_.data() + eintraege_.size();
         for (const Eintrag* e = eintraege_.data(); e != ende; ++e) {
             const std::uint32_t zustand = u.Zufallszustand;
-            const double x = e->F(e->Start, u);
+            const double x = Rufe(e->Start, u);
             if (u.RechenFehler != Laufzeitfehler::Keiner) [[unlikely]] {
                 vorher();
-                *e->Ziel = Nachrechnen(*e, u, zustand);
+                *e->Ziel = Nachrechnen(*baeume_[static_cast<std::size_t>(e - eintraege_.data())], u,
+                                       zustand);
                 if (u.RechenFehler != Laufzeitfehler::Keiner) return false;
                 continue;
             }
@@ -203,14 +204,14 @@ public:
                             double faktor) const;
 
 private:
+    // Was ein Durchlauf je Gleichung liest (16 Bytes: bei großen Modellen
+    // zählt jede Cache-Zeile); die Funktion steht im ersten Wort des Schritts.
     struct Eintrag {
-        Ausfuehrung F = nullptr;
         const Wort* Start = nullptr;
         double* Ziel = nullptr;
-        const Ausdrucksbaum* Baum = nullptr;
     };
-    [[gnu::cold, gnu::noinline]] static double Nachrechnen(const Eintrag& e, Uebersetzer& u,
-                                                           std::uint32_t zustand);
+    [[gnu::cold, gnu::noinline]] static double Nachrechnen(const Ausdrucksbaum& baum,
+                                                           Uebersetzer& u, std::uint32_t zustand);
     std::size_t Maschinenlauf(std::size_t ab, Uebersetzer& u, std::uint32_t& zustand) const;
 
     Umlenkung umlenkung_;
@@ -218,6 +219,7 @@ private:
     std::vector<std::size_t> anfaenge_; // bis Schliesse: Platz des ersten Schritts je Gleichung
     std::vector<Wort> woerter_;
     std::vector<Eintrag> eintraege_;
+    std::vector<const Ausdrucksbaum*> baeume_; // je Gleichung, nur zum Nachrechnen
     std::unique_ptr<Maschinencode> maschine_;
     bool raten_ = false;
 };
