@@ -14,8 +14,8 @@
 //
 // Bereichsprüfung eines Ergebnisses x (wie Geprueft): b = Bits(x)·2 (ohne
 // Vorzeichen); b − 2·Bits(kleinste) ≤ 2·(Bits(größte) − Bits(kleinste)) heißt
-// im Bereich (ein lea mit r14 = −2·Bits(kleinste), ein Vergleich mit r15). Sonst der seltene Weg: Betrag unter der kleinsten wird +0, alles
-// andere (Überlauf, unendlich, NaN) bricht ab.
+// im Bereich (ein lea mit r14 = −2·Bits(kleinste), ein Vergleich mit r15). Sonst der seltene Weg:
+// Betrag unter der kleinsten wird +0, alles andere (Überlauf, unendlich, NaN) bricht ab.
 
 #include "equations/Maschinencode.h"
 
@@ -25,8 +25,8 @@
 
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 // Nur für 64-Bit-x86 (auch ein 32-Bit-Bau auf einem x86-64-Rechner rechnet ohne).
@@ -203,9 +203,24 @@ void Codeerzeuger::Springe(std::uint8_t bedingung, std::size_t& stelle) {
 void Codeerzeuger::Pruefe(int d) {
     // movq rax, xmm d; lea rax, [r14 + rax*2]; cmp rax, r15; ja rel32
     const auto r = static_cast<std::uint8_t>(d);
-    const std::uint8_t b[] = {0x66, r < 8 ? std::uint8_t{0x48} : std::uint8_t{0x4C}, 0x0F, 0x7E,
-                              static_cast<std::uint8_t>(0xC0 | (r & 7) << 3), 0x49, 0x8D, 0x04,
-                              0x46, 0x4C, 0x39, 0xF8, 0x0F, 0x87, 0, 0, 0, 0};
+    const std::uint8_t b[] = {0x66,
+                              r < 8 ? std::uint8_t{0x48} : std::uint8_t{0x4C},
+                              0x0F,
+                              0x7E,
+                              static_cast<std::uint8_t>(0xC0 | (r & 7) << 3),
+                              0x49,
+                              0x8D,
+                              0x04,
+                              0x46,
+                              0x4C,
+                              0x39,
+                              0xF8,
+                              0x0F,
+                              0x87,
+                              0,
+                              0,
+                              0,
+                              0};
     Roh(b, sizeof b);
     Pruefstelle p{};
     p.Sprung = getSize() - 4;
@@ -243,7 +258,8 @@ void Codeerzeuger::Roh(const std::uint8_t* b, std::size_t n) {
 }
 
 void Codeerzeuger::Relativ(std::uint8_t befehl, std::size_t ziel) {
-    const auto kurz = static_cast<std::ptrdiff_t>(ziel) - static_cast<std::ptrdiff_t>(getSize() + 2);
+    const auto kurz =
+        static_cast<std::ptrdiff_t>(ziel) - static_cast<std::ptrdiff_t>(getSize() + 2);
     if (befehl == 0xE9 && kurz >= -128 && kurz <= 127) {
         const std::uint8_t b[2] = {0xEB, static_cast<std::uint8_t>(kurz)}; // jmp rel8
         Roh(b, sizeof b);
@@ -666,6 +682,18 @@ bool Maschinencode::Verfuegbar() {
     return true;
 }
 
+namespace {
+// Ob der Code die Gleichung selbst rechnet; zählt dabei ihren Bedarf in b.
+bool SelbstGerechnet(const Knoten* wurzel, Bedarf& b) {
+    return wurzel != nullptr && Registerbedarf(*wurzel, b) <= XmmRegister;
+}
+} // namespace
+
+bool Maschinencode::RechnetSelbst(const Knoten* wurzel) {
+    Bedarf b;
+    return SelbstGerechnet(wurzel, b);
+}
+
 std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung> gleichungen,
                                                       const Schrittprogramm::Umlenkung& umlenken,
                                                       Ablage ablage, std::size_t hoechstens) {
@@ -676,7 +704,7 @@ std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung>
     for (std::size_t i = 0; i < gleichungen.size(); ++i) {
         const Gleichung& g = gleichungen[i];
         Bedarf& b = bedarf[i];
-        selbst[i] = g.Wurzel != nullptr && Registerbedarf(*g.Wurzel, b) <= XmmRegister;
+        selbst[i] = SelbstGerechnet(g.Wurzel, b);
         if (!selbst[i]) b = Bedarf{1, 1, true};
         // Je Knoten höchstens ein Blatt mit Adresse, Rechenschritt, Prüfung,
         // seltener Weg und Zahl; je Aufruf das Retten aller Register.
@@ -709,6 +737,10 @@ std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung>
 #else
 
 bool Maschinencode::Verfuegbar() {
+    return false;
+}
+
+bool Maschinencode::RechnetSelbst(const Knoten*) {
     return false;
 }
 

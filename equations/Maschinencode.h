@@ -43,10 +43,11 @@ public:
     // Blätter der Modellwerte lesen dort, wohin umlenken zeigt (leer: am Knoten).
     static std::unique_ptr<Maschinencode> Erzeuge(std::span<const Gleichung> gleichungen,
                                                   const Schrittprogramm::Umlenkung& umlenken,
-                                                  Ablage ablage,
-                                                  std::size_t hoechstens = SIZE_MAX);
+                                                  Ablage ablage, std::size_t hoechstens = SIZE_MAX);
     // Ob diese Maschine Maschinencode erzeugen kann.
     static bool Verfuegbar();
+    // Ob der Code die Gleichung selbst rechnet; sonst ruft er ihren Schritt.
+    static bool RechnetSelbst(const Knoten* wurzel);
 
     ~Maschinencode();
     Maschinencode(const Maschinencode&) = delete;

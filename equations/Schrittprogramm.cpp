@@ -23,22 +23,16 @@ const Wort ScheitertSofort = [] {
 }();
 } // namespace
 
-Schrittprogramm::Schrittprogramm() : entwurf_(std::make_unique<Entwurf>()) {}
+Schrittprogramm::Schrittprogramm() = default;
 
 Schrittprogramm::Schrittprogramm(Umlenkung umlenkung)
-    : umlenkung_(std::move(umlenkung)), entwurf_(std::make_unique<Entwurf>()) {
-    entwurf_->BetteTabellenEin();
-}
+    : umlenkung_(std::move(umlenkung)), tabellenEinbetten_(true) {}
 
 Schrittprogramm::~Schrittprogramm() = default;
 Schrittprogramm::Schrittprogramm(Schrittprogramm&&) noexcept = default;
 Schrittprogramm& Schrittprogramm::operator=(Schrittprogramm&&) noexcept = default;
 
 void Schrittprogramm::Nimm(const Ausdrucksbaum& baum, double* ziel) {
-    const Gleichungsbaum& g = AlsGleichung(baum);
-    Ort start;
-    const bool verdichtet = g.Wurzel && Verdichte(*entwurf_, *g.Wurzel, umlenkung_, start);
-    anfaenge_.push_back(verdichtet ? start.Stelle : NurKnoten);
     Eintrag e;
     e.Ziel = ziel;
     eintraege_.push_back(e);
@@ -50,31 +44,47 @@ void Schrittprogramm::Schliesse(bool maschinencode) {
 }
 
 void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
-    const bool nutzbar = entwurf_->ZeigerAusgerichtet();
-    woerter_ = entwurf_->Fertig();
-    for (std::size_t i = 0; i < eintraege_.size(); ++i) {
-        Eintrag& e = eintraege_[i];
-        if (!nutzbar || anfaenge_[i] == NurKnoten) {
-            // Scheitert sofort: die Gleichung rechnet dann Knoten für Knoten.
-            e.Start = &ScheitertSofort;
-        } else {
-            e.Start = woerter_.data() + anfaenge_[i];
-        }
-    }
-    entwurf_.reset();
-    anfaenge_.clear();
-    anfaenge_.shrink_to_fit();
     raten_ = ablage == Ablage::Rate;
     // Die Umlenkung gilt nur für den Bau; sie kann auf Daten des Aufrufers zeigen.
     const Umlenkung umlenkung = std::move(umlenkung_);
     umlenkung_ = nullptr;
-    if (!maschinencode) return;
-    std::vector<Maschinencode::Gleichung> gleichungen(eintraege_.size());
-    for (std::size_t i = 0; i < eintraege_.size(); ++i) {
-        const Eintrag& e = eintraege_[i];
-        gleichungen[i] = {AlsGleichung(*baeume_[i]).Wurzel, e.Ziel, e.Start[0].F, e.Start};
+    if (maschinencode && Maschinencode::Verfuegbar()) {
+        // Schritte nur für die Gleichungen, die der Maschinencode nicht selbst
+        // rechnet (er ruft sie); die übrigen rechnen außerhalb des Codes, etwa
+        // einzeln nach einer Rate, die nicht glatt ging, Knoten für Knoten.
+        std::vector<bool> noetig(eintraege_.size());
+        for (std::size_t i = 0; i < eintraege_.size(); ++i)
+            noetig[i] = !Maschinencode::RechnetSelbst(AlsGleichung(*baeume_[i]).Wurzel);
+        BaueSchritte(umlenkung, &noetig);
+        std::vector<Maschinencode::Gleichung> gleichungen(eintraege_.size());
+        for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+            const Eintrag& e = eintraege_[i];
+            gleichungen[i] = {AlsGleichung(*baeume_[i]).Wurzel, e.Ziel, e.Start[0].F, e.Start};
+        }
+        maschine_ = Maschinencode::Erzeuge(gleichungen, umlenkung, ablage, GroessterMaschinencode);
+        if (maschine_) return;
     }
-    maschine_ = Maschinencode::Erzeuge(gleichungen, umlenkung, ablage, GroessterMaschinencode);
+    BaueSchritte(umlenkung, nullptr);
+}
+
+void Schrittprogramm::BaueSchritte(const Umlenkung& umlenkung, const std::vector<bool>* noetig) {
+    Entwurf entwurf;
+    if (tabellenEinbetten_) entwurf.BetteTabellenEin();
+    std::vector<std::size_t> anfaenge(eintraege_.size(), NurKnoten);
+    for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+        const Gleichungsbaum& g = AlsGleichung(*baeume_[i]);
+        Ort start;
+        if ((noetig == nullptr || (*noetig)[i]) && g.Wurzel &&
+            Verdichte(entwurf, *g.Wurzel, umlenkung, start))
+            anfaenge[i] = start.Stelle;
+    }
+    const bool nutzbar = entwurf.ZeigerAusgerichtet();
+    woerter_ = entwurf.Fertig();
+    for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+        // Ohne Schritt scheitert die Gleichung sofort und rechnet Knoten für Knoten.
+        eintraege_[i].Start =
+            !nutzbar || anfaenge[i] == NurKnoten ? &ScheitertSofort : woerter_.data() + anfaenge[i];
+    }
 }
 
 std::size_t Schrittprogramm::Maschinenlauf(std::size_t ab, Uebersetzer& u,

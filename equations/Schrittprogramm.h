@@ -134,15 +134,15 @@ public:
     void Reserviere(std::size_t gleichungen) {
         eintraege_.reserve(gleichungen);
         baeume_.reserve(gleichungen);
-        anfaenge_.reserve(gleichungen);
     }
-    // Hängt die Schritte von baum an (einem Baum des Uebersetzers); sein Wert
-    // geht beim Rechnen nach ziel (nullptr: nur zurückgeben).
+    // Hängt baum an (einen Baum des Uebersetzers); sein Wert geht beim Rechnen
+    // nach ziel (nullptr: nur zurückgeben).
     void Nimm(const Ausdrucksbaum& baum, double* ziel);
-    // Nach der letzten Gleichung: der Block bekommt seinen festen Platz. Mit
+    // Nach der letzten Gleichung: baut die Schritte in einen Block. Mit
     // maschinencode rechnen RechneAlle (Ablage Wert) oder RechneRaten (Ablage
     // Rate) in Maschinencode, wo es ihn gibt (Maschinencode.h) und er klein
-    // genug für den Cache bleibt (sonst rechnen die Schritte schneller).
+    // genug für den Cache bleibt (sonst rechnen die Schritte schneller); dann
+    // gibt es Schritte nur für die Gleichungen, die der Code ruft.
     void Schliesse(bool maschinencode = false);
     void Schliesse(bool maschinencode, Ablage ablage);
 
@@ -214,9 +214,12 @@ private:
                                                            Uebersetzer& u, std::uint32_t zustand);
     std::size_t Maschinenlauf(std::size_t ab, Uebersetzer& u, std::uint32_t& zustand) const;
 
-    Umlenkung umlenkung_;
-    std::unique_ptr<Entwurf> entwurf_;  // bis Schliesse
-    std::vector<std::size_t> anfaenge_; // bis Schliesse: Platz des ersten Schritts je Gleichung
+    // Verdichtet die Gleichungen (nur die nötigen, ohne noetig alle) in einen
+    // neuen Block; die übrigen bekommen einen Schritt, der sofort scheitert.
+    void BaueSchritte(const Umlenkung& umlenkung, const std::vector<bool>* noetig);
+
+    Umlenkung umlenkung_;            // bis Schliesse
+    bool tabellenEinbetten_ = false; // nur in Läufen: keine Tabelle ändert sich darin
     std::vector<Wort> woerter_;
     std::vector<Eintrag> eintraege_;
     std::vector<const Ausdrucksbaum*> baeume_; // je Gleichung, nur zum Nachrechnen
