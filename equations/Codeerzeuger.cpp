@@ -683,15 +683,33 @@ bool Maschinencode::Verfuegbar() {
 }
 
 namespace {
-// Ob der Code die Gleichung selbst rechnet; zählt dabei ihren Bedarf in b.
+// Ob der Code die Gleichung selbst rechnet; zählt dabei ihren Bedarf in b
+// (ohne: ein Aufruf ihres Schritts).
 bool SelbstGerechnet(const Knoten* wurzel, Bedarf& b) {
-    return wurzel != nullptr && Registerbedarf(*wurzel, b) <= XmmRegister;
+    if (wurzel != nullptr && Registerbedarf(*wurzel, b) <= XmmRegister) return true;
+    b = Bedarf{1, 1, true};
+    return false;
 }
+
+// Je Knoten höchstens ein Blatt mit Adresse, Rechenschritt, Prüfung, seltener
+// Weg und Zahl; je Aufruf das Retten aller Register.
+std::size_t Hoechstbedarf(const Bedarf& b) {
+    return 160 + 112 * b.Knoten + 400 * b.Aufrufe;
+}
+
+constexpr std::size_t Grundbedarf = 8192; // Eintritt, Stützen, Schluss
 } // namespace
 
-bool Maschinencode::RechnetSelbst(const Knoten* wurzel) {
+std::size_t Maschinencode::Schaetze(const Knoten* wurzel, bool& selbst) {
     Bedarf b;
-    return SelbstGerechnet(wurzel, b);
+    selbst = SelbstGerechnet(wurzel, b);
+    return Hoechstbedarf(b);
+}
+
+bool Maschinencode::Lohnt(std::size_t schaetzung, std::size_t hoechstens) {
+    // Der Code wird ein Siebtel bis ein Fünftel der Schätzung groß. Liegt
+    // schon ein Achtel von ihr über der Grenze, lohnt der Versuch nicht.
+    return schaetzung / 8 <= hoechstens;
 }
 
 std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung> gleichungen,
@@ -700,19 +718,13 @@ std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung>
     if (gleichungen.empty()) return nullptr;
     std::vector<Bedarf> bedarf(gleichungen.size());
     std::vector<bool> selbst(gleichungen.size());
-    std::size_t groesse = 8192;
+    std::size_t schaetzung = 0;
     for (std::size_t i = 0; i < gleichungen.size(); ++i) {
-        const Gleichung& g = gleichungen[i];
-        Bedarf& b = bedarf[i];
-        selbst[i] = SelbstGerechnet(g.Wurzel, b);
-        if (!selbst[i]) b = Bedarf{1, 1, true};
-        // Je Knoten höchstens ein Blatt mit Adresse, Rechenschritt, Prüfung,
-        // seltener Weg und Zahl; je Aufruf das Retten aller Register.
-        groesse += 160 + 112 * b.Knoten + 400 * b.Aufrufe;
+        selbst[i] = SelbstGerechnet(gleichungen[i].Wurzel, bedarf[i]);
+        schaetzung += Hoechstbedarf(bedarf[i]);
     }
-    // Der Code wird ein Siebtel bis ein Fünftel dieser Schätzung groß. Liegt
-    // schon ein Achtel von ihr über der Grenze, lohnt der Versuch nicht.
-    if ((groesse - 8192) / 8 > hoechstens) return nullptr;
+    if (!Lohnt(schaetzung, hoechstens)) return nullptr;
+    const std::size_t groesse = Grundbedarf + schaetzung;
     auto speicher = AusfuehrbarerSpeicher::Reserviere(groesse);
     if (!speicher) return nullptr;
     std::unique_ptr<Maschinencode> m(new Maschinencode());
@@ -740,7 +752,12 @@ bool Maschinencode::Verfuegbar() {
     return false;
 }
 
-bool Maschinencode::RechnetSelbst(const Knoten*) {
+std::size_t Maschinencode::Schaetze(const Knoten*, bool& selbst) {
+    selbst = false;
+    return 0;
+}
+
+bool Maschinencode::Lohnt(std::size_t, std::size_t) {
     return false;
 }
 

@@ -46,8 +46,12 @@ public:
                                                   Ablage ablage, std::size_t hoechstens = SIZE_MAX);
     // Ob diese Maschine Maschinencode erzeugen kann.
     static bool Verfuegbar();
-    // Ob der Code die Gleichung selbst rechnet; sonst ruft er ihren Schritt.
-    static bool RechnetSelbst(const Knoten* wurzel);
+    // Höchstens so viele Bytes Code braucht die Gleichung; selbst sagt, ob der
+    // Code sie selbst rechnet (sonst ruft er ihren Schritt).
+    static std::size_t Schaetze(const Knoten* wurzel, bool& selbst);
+    // Ob Code mit dieser Schätzung (Summe über die Gleichungen) die Grenze
+    // hoechstens voraussichtlich einhält; sonst erzeugt Erzeuge ihn gar nicht.
+    static bool Lohnt(std::size_t schaetzung, std::size_t hoechstens);
 
     ~Maschinencode();
     Maschinencode(const Maschinencode&) = delete;

@@ -53,8 +53,16 @@ void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
         // rechnet (er ruft sie); die übrigen rechnen außerhalb des Codes, etwa
         // einzeln nach einer Rate, die nicht glatt ging, Knoten für Knoten.
         std::vector<bool> noetig(eintraege_.size());
-        for (std::size_t i = 0; i < eintraege_.size(); ++i)
-            noetig[i] = !Maschinencode::RechnetSelbst(AlsGleichung(*baeume_[i]).Wurzel);
+        std::size_t schaetzung = 0;
+        for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+            bool selbst = false;
+            schaetzung += Maschinencode::Schaetze(AlsGleichung(*baeume_[i]).Wurzel, selbst);
+            noetig[i] = !selbst;
+        }
+        if (!Maschinencode::Lohnt(schaetzung, GroessterMaschinencode)) {
+            BaueSchritte(umlenkung, nullptr);
+            return;
+        }
         BaueSchritte(umlenkung, &noetig);
         std::vector<Maschinencode::Gleichung> gleichungen(eintraege_.size());
         for (std::size_t i = 0; i < eintraege_.size(); ++i) {
