@@ -230,11 +230,10 @@ template <class X, class Y>
 [[gnu::always_inline]] inline double TabelleUeber(Uebersetzer& u, double x, std::size_t n, X xk,
                                                   Y yk) {
     if (n == 0) return 0.0;
-    // Erster Punkt mit X > x, sonst der letzte. Ohne Sprung je Punkt: wo die
-    // Suche endet, wechselt von Aufruf zu Aufruf, ein Abbruch der Schleife
-    // wäre kaum vorherzusagen. Bis zu acht Punkte mit fester Zahl von
-    // Durchläufen, damit auch das Ende der Schleife nicht von n abhängt;
-    // jenseits des letzten Punkts steht für die Suche noch einmal der letzte.
+    // Erster Punkt mit X > x, sonst der letzte. Bis zu acht Punkte ohne Sprung
+    // und mit fester Zahl von Durchläufen: in einem großen Modell wechselt von
+    // Aufruf zu Aufruf, wo die Suche endet, ein Abbruch wäre kaum vorherzusagen.
+    // Jenseits des letzten Punkts steht für die Suche noch einmal der letzte.
     std::size_t i = n - 1;
     if (n <= 8) {
         // k = 6, 5, … 0 ausgeschrieben
@@ -245,7 +244,11 @@ template <class X, class Y>
         (std::make_index_sequence<7>{});
         i = std::min(i, n - 1);
     } else {
-        for (std::size_t k = n - 1; k-- > 0;) i = xk(k) > x ? k : i;
+        // Lange Tabellen: Abbruch beim ersten Treffer spart mehr, als ein
+        // falsch vorhergesagter Sprung kostet.
+        i = 0;
+        while (i < n && !(xk(i) > x)) ++i;
+        if (i == n) i = n - 1;
     }
     if (i == 0) return Pruefe(u, yk(0));
     if (x > xk(n - 1)) return Pruefe(u, yk(n - 1));
