@@ -130,6 +130,7 @@ private:
     // skalare SSE-Befehle (F2 0F befehl) mit einem Register oder Speicheroperanden.
     void Roh(const std::uint8_t* b, std::size_t n);
     void Relativ(std::uint8_t befehl, std::size_t ziel);
+    static std::size_t SseKopf(std::uint8_t* b, std::uint8_t befehl, int reg, int rm);
     void Sse(std::uint8_t befehl, int reg, int basis, std::int32_t versatz);
     // Wo ein Wert liegt: Basisregister (Nummer: 3 rbx, 13 r13, 0 rax) und Versatz.
     struct Basisort {
@@ -271,16 +272,23 @@ void Codeerzeuger::Relativ(std::uint8_t befehl, std::size_t ziel) {
     Roh(b, sizeof b);
 }
 
+// F2 [REX] 0F befehl nach b; REX, wo reg (ModRM.reg) oder rm (ModRM.rm, Basis)
+// über 7 liegt. Liefert die Zahl der Bytes.
+std::size_t Codeerzeuger::SseKopf(std::uint8_t* b, std::uint8_t befehl, int reg, int rm) {
+    std::size_t n = 0;
+    b[n++] = 0xF2;
+    const int rex = (reg >= 8 ? 4 : 0) | (rm >= 8 ? 1 : 0);
+    if (rex != 0) b[n++] = static_cast<std::uint8_t>(0x40 | rex);
+    b[n++] = 0x0F;
+    b[n++] = befehl;
+    return n;
+}
+
 // F2 [REX] 0F befehl ModRM [Versatz]: reg mit [basis + versatz] (basis rbx oder
 // r13) oder, bei basis < 0, Rip-relativ (Versatz später gesetzt).
 void Codeerzeuger::Sse(std::uint8_t befehl, int reg, int basis, std::int32_t versatz) {
     std::uint8_t b[9];
-    std::size_t n = 0;
-    b[n++] = 0xF2;
-    const int rex = (reg >= 8 ? 4 : 0) | (basis >= 8 ? 1 : 0);
-    if (rex != 0) b[n++] = static_cast<std::uint8_t>(0x40 | rex);
-    b[n++] = 0x0F;
-    b[n++] = befehl;
+    std::size_t n = SseKopf(b, befehl, reg, basis);
     const auto r = static_cast<std::uint8_t>((reg & 7) << 3);
     if (basis < 0) {
         b[n++] = static_cast<std::uint8_t>(0x05 | r);
@@ -343,12 +351,7 @@ template <class F> void Codeerzeuger::MitMaske(Maske m, F&& emit) {
 // F2 [REX] 0F befehl ModRM: ein skalarer SSE-Befehl zwischen zwei Registern.
 void Codeerzeuger::SseRegister(std::uint8_t befehl, int ziel, int quelle) {
     std::uint8_t b[5];
-    std::size_t n = 0;
-    b[n++] = 0xF2;
-    const int rex = (ziel >= 8 ? 4 : 0) | (quelle >= 8 ? 1 : 0);
-    if (rex != 0) b[n++] = static_cast<std::uint8_t>(0x40 | rex);
-    b[n++] = 0x0F;
-    b[n++] = befehl;
+    std::size_t n = SseKopf(b, befehl, ziel, quelle);
     b[n++] = static_cast<std::uint8_t>(0xC0 | (ziel & 7) << 3 | (quelle & 7));
     Roh(b, n);
 }
@@ -700,31 +703,28 @@ std::size_t Hoechstbedarf(const Bedarf& b) {
 constexpr std::size_t Grundbedarf = 8192; // Eintritt, Stützen, Schluss
 } // namespace
 
-std::size_t Maschinencode::Schaetze(const Knoten* wurzel, bool& selbst) {
-    Bedarf b;
-    selbst = SelbstGerechnet(wurzel, b);
-    return Hoechstbedarf(b);
+bool Maschinencode::Plan::Nimm(const Knoten* wurzel) {
+    Bedarf& b = bedarf_.emplace_back();
+    const bool selbst = SelbstGerechnet(wurzel, b);
+    selbst_.push_back(selbst);
+    schaetzung_ += Hoechstbedarf(b);
+    return selbst;
 }
 
-bool Maschinencode::Lohnt(std::size_t schaetzung, std::size_t hoechstens) {
+bool Maschinencode::Plan::Lohnt(std::size_t hoechstens) const {
     // Der Code wird ein Siebtel bis ein Fünftel der Schätzung groß. Liegt
     // schon ein Achtel von ihr über der Grenze, lohnt der Versuch nicht.
-    return schaetzung / 8 <= hoechstens;
+    return schaetzung_ / 8 <= hoechstens;
 }
 
 std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung> gleichungen,
+                                                      const Plan& plan,
                                                       const Schrittprogramm::Umlenkung& umlenken,
                                                       Ablage ablage, std::size_t hoechstens) {
-    if (gleichungen.empty()) return nullptr;
-    std::vector<Bedarf> bedarf(gleichungen.size());
-    std::vector<bool> selbst(gleichungen.size());
-    std::size_t schaetzung = 0;
-    for (std::size_t i = 0; i < gleichungen.size(); ++i) {
-        selbst[i] = SelbstGerechnet(gleichungen[i].Wurzel, bedarf[i]);
-        schaetzung += Hoechstbedarf(bedarf[i]);
-    }
-    if (!Lohnt(schaetzung, hoechstens)) return nullptr;
-    const std::size_t groesse = Grundbedarf + schaetzung;
+    if (gleichungen.empty() || plan.selbst_.size() != gleichungen.size()) return nullptr;
+    const std::vector<Bedarf>& bedarf = plan.bedarf_;
+    const std::vector<bool>& selbst = plan.selbst_;
+    const std::size_t groesse = Grundbedarf + plan.schaetzung_;
     auto speicher = AusfuehrbarerSpeicher::Reserviere(groesse);
     if (!speicher) return nullptr;
     std::unique_ptr<Maschinencode> m(new Maschinencode());
@@ -752,16 +752,15 @@ bool Maschinencode::Verfuegbar() {
     return false;
 }
 
-std::size_t Maschinencode::Schaetze(const Knoten*, bool& selbst) {
-    selbst = false;
-    return 0;
-}
-
-bool Maschinencode::Lohnt(std::size_t, std::size_t) {
+bool Maschinencode::Plan::Nimm(const Knoten*) {
     return false;
 }
 
-std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung>,
+bool Maschinencode::Plan::Lohnt(std::size_t) const {
+    return false;
+}
+
+std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung>, const Plan&,
                                                       const Schrittprogramm::Umlenkung&, Ablage,
                                                       std::size_t) {
     return nullptr;

@@ -14,6 +14,7 @@
 // keinen Maschinencode; dann rechnen die Schritte.
 
 #include "equations/AusfuehrbarerSpeicher.h"
+#include "equations/Codebedarf.h"
 #include "equations/Schrittprogramm.h"
 
 #include <cstddef>
@@ -38,20 +39,35 @@ public:
         const Wort* Start = nullptr;
     };
 
-    // nullptr, wo es keinen Maschinencode gibt oder er mehr als hoechstens
+    // Was vor dem Bau der Schritte feststeht, in einem Durchgang über die
+    // Gleichungen: ob der Code jede selbst rechnet, ihr Bedarf und die
+    // Schätzung der ganzen Größe. Erzeuge baut daraus.
+    class Plan {
+    public:
+        // Nimmt die nächste Gleichung auf; true, wenn der Code sie selbst
+        // rechnet (sonst ruft er ihren Schritt).
+        bool Nimm(const Knoten* wurzel);
+        // Ob der Code voraussichtlich unter hoechstens Bytes bleibt; sonst
+        // lohnt es nicht, ihn zu erzeugen.
+        bool Lohnt(std::size_t hoechstens) const;
+
+    private:
+        friend class Maschinencode;
+        std::vector<Bedarf> bedarf_;
+        std::vector<bool> selbst_;
+        std::size_t schaetzung_ = 0;
+    };
+
+    // Code für die Gleichungen, die plan in derselben Reihenfolge aufgenommen
+    // hat; nullptr, wo es keinen Maschinencode gibt oder er mehr als hoechstens
     // Bytes bräuchte (die Erzeugung hört dann auf, sobald er zu groß wird).
     // Blätter der Modellwerte lesen dort, wohin umlenken zeigt (leer: am Knoten).
     static std::unique_ptr<Maschinencode> Erzeuge(std::span<const Gleichung> gleichungen,
+                                                  const Plan& plan,
                                                   const Schrittprogramm::Umlenkung& umlenken,
                                                   Ablage ablage, std::size_t hoechstens = SIZE_MAX);
     // Ob diese Maschine Maschinencode erzeugen kann.
     static bool Verfuegbar();
-    // Höchstens so viele Bytes Code braucht die Gleichung; selbst sagt, ob der
-    // Code sie selbst rechnet (sonst ruft er ihren Schritt).
-    static std::size_t Schaetze(const Knoten* wurzel, bool& selbst);
-    // Ob Code mit dieser Schätzung (Summe über die Gleichungen) die Grenze
-    // hoechstens voraussichtlich einhält; sonst erzeugt Erzeuge ihn gar nicht.
-    static bool Lohnt(std::size_t schaetzung, std::size_t hoechstens);
 
     ~Maschinencode();
     Maschinencode(const Maschinencode&) = delete;

@@ -52,25 +52,21 @@ void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
         // Schritte nur für die Gleichungen, die der Maschinencode nicht selbst
         // rechnet (er ruft sie); die übrigen rechnen außerhalb des Codes, etwa
         // einzeln nach einer Rate, die nicht glatt ging, Knoten für Knoten.
+        Maschinencode::Plan plan;
         std::vector<bool> noetig(eintraege_.size());
-        std::size_t schaetzung = 0;
-        for (std::size_t i = 0; i < eintraege_.size(); ++i) {
-            bool selbst = false;
-            schaetzung += Maschinencode::Schaetze(AlsGleichung(*baeume_[i]).Wurzel, selbst);
-            noetig[i] = !selbst;
+        for (std::size_t i = 0; i < eintraege_.size(); ++i)
+            noetig[i] = !plan.Nimm(AlsGleichung(*baeume_[i]).Wurzel);
+        if (plan.Lohnt(GroessterMaschinencode)) {
+            BaueSchritte(umlenkung, &noetig);
+            std::vector<Maschinencode::Gleichung> gleichungen(eintraege_.size());
+            for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+                const Eintrag& e = eintraege_[i];
+                gleichungen[i] = {AlsGleichung(*baeume_[i]).Wurzel, e.Ziel, e.Start[0].F, e.Start};
+            }
+            maschine_ = Maschinencode::Erzeuge(gleichungen, plan, umlenkung, ablage,
+                                               GroessterMaschinencode);
+            if (maschine_) return;
         }
-        if (!Maschinencode::Lohnt(schaetzung, GroessterMaschinencode)) {
-            BaueSchritte(umlenkung, nullptr);
-            return;
-        }
-        BaueSchritte(umlenkung, &noetig);
-        std::vector<Maschinencode::Gleichung> gleichungen(eintraege_.size());
-        for (std::size_t i = 0; i < eintraege_.size(); ++i) {
-            const Eintrag& e = eintraege_[i];
-            gleichungen[i] = {AlsGleichung(*baeume_[i]).Wurzel, e.Ziel, e.Start[0].F, e.Start};
-        }
-        maschine_ = Maschinencode::Erzeuge(gleichungen, umlenkung, ablage, GroessterMaschinencode);
-        if (maschine_) return;
     }
     BaueSchritte(umlenkung, nullptr);
 }
