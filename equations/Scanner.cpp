@@ -6,13 +6,48 @@
 
 #include "model/Reell.h"
 
+#include <array>
+#include <cstdint>
 #include <limits>
+#include <string>
 
 namespace {
 
-// Buchstaben nach der Großschreibung: A–Z, "_", Ä, Ö, Ü, ß (Windows-1252).
+// Zeichenklassen nach der Großschreibung, eine Tabelle für alle 256 Bytes.
+enum Klasse : std::uint8_t { Sonstiges = 0, Buchstabe = 1, Ziffer = 2 };
+
+struct Zeichentabellen {
+    std::array<std::uint8_t, 256> Klasse{};
+    std::array<char, 256> Gross{};
+};
+
+constexpr Zeichentabellen BaueTabellen() {
+    Zeichentabellen t;
+    for (int c = 0; c < 256; ++c) {
+        // Erst die Umlaute, dann a–z; ß und andere Zeichen bleiben.
+        int g = c;
+        if (c == 0xE4 || c == 0xF6 || c == 0xFC)
+            g = c - 0x20;
+        else if (c >= 'a' && c <= 'z')
+            g = c - ('a' - 'A');
+        t.Gross[static_cast<std::size_t>(c)] = static_cast<char>(static_cast<unsigned char>(g));
+        // Buchstaben nach der Großschreibung: A–Z, "_", Ä, Ö, Ü, ß (Windows-1252).
+        if ((c >= 'A' && c <= 'Z') || c == '_' || c == 0xC4 || c == 0xD6 || c == 0xDC || c == 0xDF)
+            t.Klasse[static_cast<std::size_t>(c)] = Buchstabe;
+        else if (c >= '0' && c <= '9')
+            t.Klasse[static_cast<std::size_t>(c)] = Ziffer;
+    }
+    return t;
+}
+
+constexpr Zeichentabellen Tabellen = BaueTabellen();
+
 bool IstBuchstabe(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || c == '_' || c == 0xC4 || c == 0xD6 || c == 0xDC || c == 0xDF;
+    return Tabellen.Klasse[c] == Buchstabe;
+}
+
+bool IstNamenszeichen(unsigned char c) {
+    return Tabellen.Klasse[c] != Sonstiges;
 }
 
 bool IstVergleichszeichen(unsigned char c) {
@@ -22,14 +57,7 @@ bool IstVergleichszeichen(unsigned char c) {
 } // namespace
 
 void Uebersetzer::Grossschreibung(std::string& text) {
-    // Erst die Umlaute, dann a–z; ß und andere Zeichen bleiben.
-    for (char& zeichen : text) {
-        const auto c = static_cast<unsigned char>(zeichen);
-        if (c == 0xE4 || c == 0xF6 || c == 0xFC)
-            zeichen = static_cast<char>(c - 0x20);
-        else if (c >= 'a' && c <= 'z')
-            zeichen = static_cast<char>(c - ('a' - 'A'));
-    }
+    for (char& zeichen : text) zeichen = Tabellen.Gross[static_cast<unsigned char>(zeichen)];
 }
 
 void Uebersetzer::SetzeFehler(Uebersetzungsfehler code) {
@@ -142,10 +170,28 @@ void Uebersetzer::LiesSymbol() {
 }
 
 void Uebersetzer::LiesName() {
-    std::string name;
-    while (IstBuchstabe(zeichen_) || IstZiffer(zeichen_)) {
-        const char c = LiesZeichen();
-        if (name.size() <= MaxNamenslaenge) name.push_back(c);
+    // Meist steht der Name am Stück im Text; nur ein Kommentar darin braucht
+    // den Weg Zeichen für Zeichen.
+    std::size_t ende = position_;
+    while (ende < text_.size() && IstNamenszeichen(static_cast<unsigned char>(text_[ende]))) ++ende;
+    std::string langsam;
+    std::string_view name;
+    if (ende < text_.size() && text_[ende] == '{') {
+        while (IstNamenszeichen(zeichen_)) {
+            const char c = LiesZeichen();
+            if (langsam.size() <= MaxNamenslaenge) langsam.push_back(c);
+        }
+        name = langsam;
+    } else {
+        name = std::string_view(text_).substr(position_, ende - position_);
+        // Wie LiesZeichen: am Ende bleibt position_ auf dem letzten Zeichen.
+        if (ende < text_.size()) {
+            position_ = ende;
+            zeichen_ = static_cast<unsigned char>(text_[ende]);
+        } else {
+            position_ = text_.size() - 1;
+            zeichen_ = 0;
+        }
     }
     // Ein Name über 40 Zeichen passt zu keinem Eintrag.
     Symboleintrag* eintrag = name.size() > MaxNamenslaenge ? nullptr : SucheSymbol(name);
