@@ -33,6 +33,15 @@ Knoten* Uebertrage(Knoten& k, Knoten* feld, std::size_t& frei) {
     return ziel;
 }
 
+// Wohin der Knoten eines Namens zeigt: eine Variable auf ihren Wert im
+// Eintrag, eine Modellvariable auf den Wert des Objekts (ungebunden auf 0).
+const double* WertVon(const Symboleintrag& e) {
+    static const double null = 0.0;
+    if (e.Art == SymbolArt::Variable) return &e.Wert;
+    if (e.Art == SymbolArt::Modellvariable) return e.WertVerweis != nullptr ? e.WertVerweis : &null;
+    return nullptr;
+}
+
 bool ArtenGueltig(const Knoten& k) {
     if (!GueltigeArt(k.Art)) return false;
     for (const auto& arg : k.Argument)
@@ -60,6 +69,10 @@ std::unique_ptr<Ausdrucksbaum> Uebersetzer::Uebersetze(std::string_view text,
     Knoten* wurzel = MakeExpression();
     if (aktuellesSymbol_.Art != SymbolArt::Ende) SetzeFehler(Uebersetzungsfehler::OperatorErwartet);
     if (Fehler) return nullptr;
+    return Fertig(wurzel);
+}
+
+std::unique_ptr<Ausdrucksbaum> Uebersetzer::Fertig(Knoten* wurzel) {
     auto baum = std::make_unique<Gleichungsbaum>();
     // Höchstens so viele, wie gebaut wurden (verworfene fallen weg).
     baum->Knotenfeld = std::make_unique<Knoten[]>(belegt_);
@@ -70,6 +83,60 @@ std::unique_ptr<Ausdrucksbaum> Uebersetzer::Uebersetze(std::string_view text,
             std::make_unique<std::vector<std::unique_ptr<PunktListe>>>(std::move(eigenePunkte_));
     eigenePunkte_.clear();
     return baum;
+}
+
+Knoten* Uebersetzer::Blatt(const Symboleintrag* eintrag) {
+    Knoten* k = NewNode();
+    if (eintrag == nullptr) {
+        k->Art = SymbolArt::Zahl; // die Zahl 0
+        return k;
+    }
+    k->Art = eintrag->Art;
+    k->Eintrag = eintrag;
+    k->WertVerweis = WertVon(*eintrag);
+    return k;
+}
+
+Knoten* Uebersetzer::Verknuepfe(SymbolArt art, Knoten* links, Knoten* rechts) {
+    Knoten* k = NewNode();
+    k->Art = art;
+    k->Argument[0] = links;
+    k->Argument[1] = rechts;
+    k->Hoehe = std::max(links->Hoehe, rechts->Hoehe) + 1;
+    return k;
+}
+
+std::unique_ptr<Ausdrucksbaum> Uebersetzer::BaueBilanz(std::string_view zustand,
+                                                       std::span<const std::string_view> zufluesse,
+                                                       std::span<const std::string_view> abfluesse,
+                                                       bool euler) {
+    SetzeFehler(Uebersetzungsfehler::Keiner);
+    SymbolPosition = 0;
+    externeTabelle_ = nullptr;
+    eigenePunkte_.clear();
+    belegt_ = 0;
+    // Links gebunden wie im Text: ((Zu1 + Zu2) + 0) - Ab1 - …; ein Name, der
+    // nicht passt, verwirft die Knoten (der Vorrat bleibt für die nächste).
+    Knoten* summe = nullptr;
+    for (const std::string_view name : zufluesse) {
+        const Symboleintrag* e = SchlichteModellvariable(name);
+        if (e == nullptr) return nullptr;
+        summe = summe == nullptr ? Blatt(e) : Verknuepfe(SymbolArt::Plus, summe, Blatt(e));
+    }
+    summe = summe == nullptr ? Blatt(nullptr) : Verknuepfe(SymbolArt::Plus, summe, Blatt(nullptr));
+    for (const std::string_view name : abfluesse) {
+        const Symboleintrag* e = SchlichteModellvariable(name);
+        if (e == nullptr) return nullptr;
+        summe = Verknuepfe(SymbolArt::Minus, summe, Blatt(e));
+    }
+    if (euler) {
+        const Symboleintrag* z = SchlichteModellvariable(zustand);
+        if (z == nullptr || DtEintrag == nullptr || SucheSymbol("DT") != DtEintrag) return nullptr;
+        Knoten* links = Blatt(z);
+        summe =
+            Verknuepfe(SymbolArt::Plus, links, Verknuepfe(SymbolArt::Mal, Blatt(DtEintrag), summe));
+    }
+    return Fertig(summe);
 }
 
 void Uebersetzer::LoescheBaum(std::unique_ptr<Ausdrucksbaum>& baum) {
@@ -95,16 +162,11 @@ Knoten* Uebersetzer::NewNode() {
 
 Knoten* Uebersetzer::BaueSymbol() {
     if (Fehler) InternerFehler("Interner Fehler : 22", "BaueSymbol");
-    static const double null = 0.0;
     auto knoten = NewNode();
     knoten->Art = aktuellesSymbol_.Art;
     knoten->Eintrag = aktuellesSymbol_.Eintrag;
     knoten->Wert = aktuellesSymbol_.Wert;
-    if (const Symboleintrag* e = aktuellesSymbol_.Eintrag) {
-        if (e->Art == SymbolArt::Variable) knoten->WertVerweis = &e->Wert;
-        if (e->Art == SymbolArt::Modellvariable)
-            knoten->WertVerweis = e->WertVerweis != nullptr ? e->WertVerweis : &null;
-    }
+    if (const Symboleintrag* e = aktuellesSymbol_.Eintrag) knoten->WertVerweis = WertVon(*e);
     LiesSymbol();
     return knoten;
 }

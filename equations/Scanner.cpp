@@ -204,6 +204,20 @@ void Uebersetzer::LiesName() {
     aktuellesSymbol_.Eintrag = eintrag;
 }
 
+const Symboleintrag* Uebersetzer::SchlichteModellvariable(std::string_view name) const {
+    // Wie der Scanner den Namen im Text läse: groß geschrieben, ein Buchstabe
+    // vorn, nur Namenszeichen, höchstens 40.
+    if (name.empty() || name.size() > MaxNamenslaenge) return nullptr;
+    char gross[MaxNamenslaenge];
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        gross[i] = Tabellen.Gross[static_cast<unsigned char>(name[i])];
+        if (!IstNamenszeichen(static_cast<unsigned char>(gross[i]))) return nullptr;
+    }
+    if (!IstBuchstabe(static_cast<unsigned char>(gross[0]))) return nullptr;
+    const Symboleintrag* e = SucheSymbol(std::string_view(gross, name.size()));
+    return e != nullptr && e->Art == SymbolArt::Modellvariable ? e : nullptr;
+}
+
 void Uebersetzer::LiesZahl() {
     // Jede Nachkommastelle mit einem Faktor, der durch wiederholtes ·0,1 entsteht.
     double v = 0.0;

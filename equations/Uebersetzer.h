@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,14 @@ public:
     // --- Parser ----------------------------------------------------------
     // nullptr bei einem Fehler; dann Fehler, FehlerNummer, SymbolPosition.
     std::unique_ptr<Ausdrucksbaum> Uebersetze(std::string_view text, const PunktListe* tabelle);
+    // Die Bilanzgleichung eines Zustands ohne den Umweg über ihren Text: mit
+    // euler derselbe Baum wie "Z + dt * (Zu1 + … + 0 - Ab1 - …)", sonst wie
+    // "Zu1 + … + 0 - Ab1 - …". nullptr, wo ein Name im Text nicht genau eine
+    // Modellvariable wäre: dann übersetzt der Aufrufer den Text selbst.
+    std::unique_ptr<Ausdrucksbaum> BaueBilanz(std::string_view zustand,
+                                              std::span<const std::string_view> zufluesse,
+                                              std::span<const std::string_view> abfluesse,
+                                              bool euler);
     void LoescheBaum(std::unique_ptr<Ausdrucksbaum>& baum);
 
     Knoten* NewNode();
@@ -141,6 +150,13 @@ private:
     void UeberliesKommentar();
     void LiesZahl();
     void LiesName();
+    // Der Eintrag, wenn name als Text genau ein Name einer Modellvariable ist.
+    const Symboleintrag* SchlichteModellvariable(std::string_view name) const;
+    // Knoten aus dem Vorrat, wie BaueSymbol sie für ein Symbol anlegt.
+    Knoten* Blatt(const Symboleintrag* eintrag);
+    Knoten* Verknuepfe(SymbolArt art, Knoten* links, Knoten* rechts);
+    // Der fertige Baum: die Knoten ab wurzel in einem eigenen Feld.
+    std::unique_ptr<Ausdrucksbaum> Fertig(Knoten* wurzel);
     Symboleintrag* Lerne(std::string name, SymbolArt art, Schrittbau bau, const char* text,
                          const char* titel);
     bool Begrenze(Knoten& knoten);

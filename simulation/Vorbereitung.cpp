@@ -3,6 +3,9 @@
 #include "platform/Zeichensatz.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
 
 namespace {
 
@@ -78,6 +81,27 @@ std::string Bilanzgleichung(const ZustandObjekt& zustand, bool euler) {
     return text;
 }
 
+namespace {
+
+// Die Bilanzgleichung gleich als Baum (wie aus ihrem Text); nullptr, wenn ein
+// Name das nicht erlaubt.
+std::unique_ptr<Ausdrucksbaum> BaueBilanz(const ZustandObjekt& zustand, bool euler,
+                                          Uebersetzer& uebersetzer) {
+    std::array<std::string_view, MaxFluesse> zu{};
+    std::array<std::string_view, MaxFluesse> ab{};
+    std::size_t nzu = 0, nab = 0;
+    for (int i = 0; i < Gueltig(zustand.AnzahlZufluesse); ++i)
+        if (const SimuObjekt* f = zustand.Zufluesse[static_cast<std::size_t>(i)].Objekt)
+            zu[nzu++] = f->Name;
+    for (int i = 0; i < Gueltig(zustand.AnzahlAbfluesse); ++i)
+        if (const SimuObjekt* f = zustand.Abfluesse[static_cast<std::size_t>(i)].Objekt)
+            ab[nab++] = f->Name;
+    return uebersetzer.BaueBilanz(zustand.Name, std::span(zu.data(), nzu),
+                                  std::span(ab.data(), nab), euler);
+}
+
+} // namespace
+
 bool BereiteZustaendeVor(ObjektListe& objekte, bool euler, Uebersetzer& uebersetzer,
                          Meldung& meldung) {
     for (const auto& zeiger : objekte) {
@@ -91,7 +115,9 @@ bool BereiteZustaendeVor(ObjektListe& objekte, bool euler, Uebersetzer& ueberset
         zustand->Hilfswert = 0.0;
         zustand->Altwert = 0.0;
         if (uebersetzer.RechenFehler != Laufzeitfehler::Keiner) return false;
-        zustand->Baum = uebersetzer.Uebersetze(Bilanzgleichung(*zustand, euler), nullptr);
+        zustand->Baum = BaueBilanz(*zustand, euler, uebersetzer);
+        if (!zustand->Baum)
+            zustand->Baum = uebersetzer.Uebersetze(Bilanzgleichung(*zustand, euler), nullptr);
         if (uebersetzer.Fehler) {
             meldung.Zeige(UebersetzerMeldungErzeugt(uebersetzer.FehlerNummer), "Fataler Fehler!",
                           MeldungSymbol::Stopp);
