@@ -166,7 +166,8 @@ Knoten* Uebersetzer::BaueSymbol() {
     knoten->Art = aktuellesSymbol_.Art;
     knoten->Eintrag = aktuellesSymbol_.Eintrag;
     knoten->Wert = aktuellesSymbol_.Wert;
-    if (const Symboleintrag* e = aktuellesSymbol_.Eintrag) knoten->WertVerweis = WertVon(*e);
+    if (const Symboleintrag* e = aktuellesSymbol_.Eintrag)
+        if (const double* w = WertVon(*e)) knoten->WertVerweis = w;
     LiesSymbol();
     return knoten;
 }
