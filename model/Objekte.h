@@ -8,6 +8,7 @@
 // Zustand (Bestand): Gleichung = Startwert; ändert sich um Zuflüsse − Abflüsse.
 class ZustandObjekt : public SimuObjekt {
 public:
+    static constexpr std::int16_t EigeneArt = ArtZustand; // setzt der Konstruktor
     ZustandObjekt(int x, int y, std::string_view name);
 
     const char* TypName() const override { return "ZustandObjekt"; }
@@ -35,6 +36,7 @@ public:
 // Hilfsgröße, 22 × 22; ohne eingehende Pfeile eine Konstante.
 class WertObjekt : public SimuObjekt {
 public:
+    static constexpr std::int16_t EigeneArt = ArtWert; // setzt der Konstruktor
     WertObjekt(int x, int y, std::string_view name);
 
     const char* TypName() const override { return "WertObjekt"; }
@@ -51,6 +53,7 @@ public:
 // Alte Konstante; nur beim Lesen alter Dateien, WandleKonstanten ersetzt sie.
 class KonstObjekt : public SimuObjekt {
 public:
+    static constexpr std::int16_t EigeneArt = ArtKonst; // setzt der Konstruktor
     KonstObjekt(int x, int y, std::string_view name);
     const char* TypName() const override { return "WertObjekt"; }
 };
@@ -58,6 +61,7 @@ public:
 // Fluss mit Ventil, 40 × 30; das Rohr liegt 16 Pixel über der Mitte des Rechtecks.
 class VentilObjekt : public SimuObjekt {
 public:
+    static constexpr std::int16_t EigeneArt = ArtVentil; // setzt der Konstruktor
     // Trägt sich bei Zustand-Enden als Abfluss bzw. Zufluss ein.
     VentilObjekt(int x, int y, std::string_view name, SimuObjekt* quelle, SimuObjekt* senke);
 
@@ -76,6 +80,7 @@ public:
 // Quelle oder Senke außerhalb des Modells, 18 × 18, Name "YYY", immer definiert.
 class Wolke : public SimuObjekt {
 public:
+    static constexpr std::int16_t EigeneArt = ArtWolke; // setzt der Konstruktor
     Wolke(int x, int y);
 
     const char* TypName() const override { return "Wolke"; }
@@ -92,6 +97,7 @@ public:
 // Wirkungspfeil, Name "XXX", immer definiert; sein Rechteck dient nur dem Treffertest.
 class WirkPfeilObjekt : public SimuObjekt {
 public:
+    static constexpr std::int16_t EigeneArt = ArtPfeil; // setzt der Konstruktor
     // Rechteck um die Mitte zwischen den Mittelpunkten; trägt sich bei beiden Enden ein.
     WirkPfeilObjekt(SimuObjekt* quelle, SimuObjekt* ziel);
 

@@ -11,13 +11,17 @@
 #include <type_traits>
 #include <typeinfo>
 
-// Das Objekt als T, wenn es genau von dieser Klasse ist (die Modellklassen
-// haben keine abgeleiteten; billiger als dynamic_cast), sonst nullptr.
+// Das Objekt als T, wenn es genau von dieser Klasse ist, sonst nullptr. Die
+// Art sagt es (jede Modellklasse hat ihre eigene, ihr Konstruktor setzt sie);
+// nur bei passender Art bestätigt typeid die Klasse, denn ein bloßes
+// SimuObjekt trägt die Art eines Pfeils (ein Vergleich der Zeiger, ohne die
+// Namen zu vergleichen, die ein Fehlschlag von typeid kostet).
 template <class T, class O> T* Genau(O* o) {
     if constexpr (std::is_same_v<std::remove_const_t<T>, SimuObjekt>) {
         return o;
     } else {
-        if (o == nullptr || typeid(*o) != typeid(T)) return nullptr;
+        if (o == nullptr || o->Art != std::remove_const_t<T>::EigeneArt || typeid(*o) != typeid(T))
+            return nullptr;
         return static_cast<T*>(o);
     }
 }
