@@ -1,4 +1,5 @@
 #include "model/Objekte.h"
+#include "model/Verweisliste.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,9 @@ struct GeometrieFall {
 };
 
 // Kurzer, fester Testname statt der Bytes des Falls (mit Zeigern darin).
-void PrintTo(const GeometrieFall& f, std::ostream* os) { *os << f.Name; }
+void PrintTo(const GeometrieFall& f, std::ostream* os) {
+    *os << f.Name;
+}
 
 class Konstruktor : public ::testing::TestWithParam<GeometrieFall> {};
 
@@ -220,3 +223,17 @@ TEST(Verweislisten, FehlenderVerweisMeldetInternenFehler) {
 }
 
 } // namespace
+
+TEST(Verweislisten, GenauNachArtUndKlasse) {
+    ZustandObjekt z(0, 0, "Z");
+    WertObjekt w(50, 0, "W");
+    WirkPfeilObjekt pfeil(&z, &w);
+    SimuObjekt blosses(0, 0, "p"); // trägt die Art eines Pfeils, ist aber keiner
+    ASSERT_EQ(blosses.Art, ArtPfeil);
+    EXPECT_EQ(Genau<WirkPfeilObjekt>(&blosses), nullptr);
+    EXPECT_EQ(Genau<const WirkPfeilObjekt>(static_cast<const SimuObjekt*>(&pfeil)), &pfeil);
+    EXPECT_EQ(Genau<ZustandObjekt>(static_cast<SimuObjekt*>(&z)), &z);
+    EXPECT_EQ(Genau<ZustandObjekt>(static_cast<SimuObjekt*>(&w)), nullptr);
+    EXPECT_EQ(Genau<VentilObjekt>(static_cast<SimuObjekt*>(nullptr)), nullptr);
+    EXPECT_EQ(Genau<SimuObjekt>(&blosses), &blosses);
+}
