@@ -12,20 +12,24 @@ std::ptrdiff_t Laufdaten::Versatz(double Zustandsfelder::*k) {
 }
 
 Laufdaten::Laufdaten(const ObjektListe& objekte, bool euler, bool maschinencode) {
-    // Art und TypName stimmen überein (der Konstruktor setzt die Art).
-    const auto sammle = [&](std::int16_t art) {
-        std::size_t n = 0;
-        for (const auto& o : objekte)
-            if (o->Art == art && o->Baum) {
-                Objekte.push_back(o.get());
-                ++n;
-            }
-        return n;
-    };
+    // Art und TypName stimmen überein (der Konstruktor setzt die Art). Ein
+    // Durchgang über die Objekte (bei großen Modellen ist jedes ein Fehlgriff
+    // in den Cache), je Art in Listenreihenfolge.
+    std::vector<SimuObjekt*> fluesse, zustaende;
     Objekte.reserve(static_cast<std::size_t>(objekte.Anzahl()));
-    Hilfsgroessen = sammle(ArtWert);
-    Fluesse = sammle(ArtVentil);
-    sammle(ArtZustand);
+    for (const auto& o : objekte) {
+        if (!o->Baum) continue;
+        if (o->Art == ArtWert)
+            Objekte.push_back(o.get());
+        else if (o->Art == ArtVentil)
+            fluesse.push_back(o.get());
+        else if (o->Art == ArtZustand)
+            zustaende.push_back(o.get());
+    }
+    Hilfsgroessen = Objekte.size();
+    Fluesse = fluesse.size();
+    Objekte.insert(Objekte.end(), fluesse.begin(), fluesse.end());
+    Objekte.insert(Objekte.end(), zustaende.begin(), zustaende.end());
 
     // Platz jedes Modellwerts im Feld, nach der Adresse seines Felds im Objekt.
     Zeigerverzeichnis platz(Objekte.size());
