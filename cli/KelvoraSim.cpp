@@ -102,11 +102,13 @@ int Rechne(const SimOptionen& optionen, Modell& modell, Meldung& meldung, std::o
     }
     // Spalten in der Reihenfolge der gelesenen Datei; der Lauf sortiert die Liste
     // danach um, die Objekte selbst bleiben dieselben.
-    std::vector<const SimuObjekt*> spalten = AlleSpalten(modell.Objekte);
+    std::vector<const SimuObjekt*> spalten;
     if (optionen.Spalten) {
         std::string unbekannt;
         if (!WaehleSpalten(modell.Objekte, *optionen.Spalten, spalten, unbekannt))
             return Aufruffehler(fehler, "Unbekannter Name in --spalten: " + unbekannt);
+    } else {
+        spalten = AlleSpalten(modell.Objekte);
     }
     Dateiausgabe datei;
     std::ostream dateistrom(&datei);
