@@ -17,14 +17,20 @@ class Namensverzeichnis {
 public:
     Namensverzeichnis() : plaetze_(std::size_t{1} << bits_) {}
 
-    Symboleintrag* Finde(std::string_view name) const {
-        const std::uint64_t s = Streuwert(name);
-        const Platz& p = plaetze_[Suche(name, s)];
-        return p.Eintrag;
+    Symboleintrag* Finde(std::string_view name) const { return Finde(name, Streuwert(name)); }
+    // s ist Streuwert(name): wer in mehreren Verzeichnissen sucht, rechnet ihn einmal.
+    Symboleintrag* Finde(std::string_view name, std::uint64_t s) const {
+        return plaetze_[Suche(name, s)].Eintrag;
+    }
+    // Platz für so viele Namen, ohne unterwegs zu wachsen.
+    void Reserviere(std::size_t namen) {
+        unsigned bits = bits_;
+        while ((namen + 1) * 4 > (std::size_t{1} << bits) * 3) ++bits;
+        if (bits > bits_) Wachse(bits);
     }
     // Trägt den Eintrag unter seinem Namen ein, wenn der Name noch fehlt.
     void Trage(Symboleintrag* eintrag) {
-        if ((anzahl_ + 1) * 4 > plaetze_.size() * 3) Wachse();
+        if ((anzahl_ + 1) * 4 > plaetze_.size() * 3) Wachse(bits_ + 1);
         const std::uint64_t s = Streuwert(eintrag->Name);
         Platz& p = plaetze_[Suche(eintrag->Name, s)];
         if (p.Eintrag != nullptr) return;
@@ -73,8 +79,9 @@ private:
             if (p.Eintrag == nullptr || (p.Streuwert == s && p.Eintrag->Name == name)) return i;
         }
     }
-    void Wachse() {
-        std::vector<Platz> alt(std::size_t{1} << ++bits_);
+    void Wachse(unsigned bits) {
+        bits_ = bits;
+        std::vector<Platz> alt(std::size_t{1} << bits_);
         alt.swap(plaetze_);
         const std::size_t maske = plaetze_.size() - 1;
         for (const Platz& p : alt) {

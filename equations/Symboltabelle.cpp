@@ -24,8 +24,9 @@ void Uebersetzer::InternerFehler(const char* text, const char* titel) {
 }
 
 Symboleintrag* Uebersetzer::SucheSymbol(std::string_view name) const {
-    if (Symboleintrag* e = eingebaut_.Finde(name)) return e;
-    return modell_.Finde(name);
+    const std::uint64_t s = Namensverzeichnis::Streuwert(name);
+    if (Symboleintrag* e = eingebaut_.Finde(name, s)) return e;
+    return modell_.Finde(name, s);
 }
 
 Symboleintrag* Uebersetzer::Lerne(std::string name, SymbolArt art, Schrittbau bau, const char* text,
@@ -117,4 +118,9 @@ void Uebersetzer::SetzeVariable(Symboleintrag* eintrag, double wert) {
 void Uebersetzer::LeereModellvariablen() {
     modell_.Leere();
     modellvariablen_.clear();
+}
+
+void Uebersetzer::ReserviereModellvariablen(std::size_t anzahl) {
+    modell_.Reserviere(anzahl);
+    modellvariablen_.reserve(anzahl);
 }
