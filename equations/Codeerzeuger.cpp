@@ -668,10 +668,11 @@ void Codeerzeuger::Schluss(Maschinencode& m) {
                                           std::bit_cast<std::uint64_t>(1.0),
                                           std::bit_cast<std::uint64_t>(-1.0)};
     for (std::uint64_t w : masken) {
-        dq(w);
-        dq(w);
+        const std::uint64_t paar[2] = {w, w};
+        Roh(reinterpret_cast<const std::uint8_t*>(paar), sizeof paar);
     }
-    for (double z : zahlen_) dq(std::bit_cast<std::uint64_t>(z));
+    // Die Zahlen in einem Zug (x86-64: Bytes wie im Speicher).
+    Roh(reinterpret_cast<const std::uint8_t*>(zahlen_.data()), zahlen_.size() * sizeof(double));
     for (const Verweis& v : verweise_)
         Setze(v.Stelle,
               zahlen + (v.Platz < Masken ? 16 * v.Platz : 16 * Masken + 8 * (v.Platz - Masken)));
