@@ -11,8 +11,9 @@
 
 class Gleichungsbaum final : public Ausdrucksbaum {
 public:
-    // Alle Knoten der Gleichung in einem Feld, in Vorordnung ab der Wurzel;
-    // sie gehen mit dem Baum in einem Zug.
+    // Alle Knoten der Gleichung in einem Feld (in der Reihenfolge ihres Baus,
+    // bei sehr großen Gleichungen in Vorordnung); sie gehen mit dem Baum in
+    // einem Zug.
     std::unique_ptr<Knoten[]> Knotenfeld;
     Knoten* Wurzel = nullptr;
     // Punktlisten der Tabellenfunktionen aus dem Text (meist keine).

@@ -74,10 +74,22 @@ std::unique_ptr<Ausdrucksbaum> Uebersetzer::Uebersetze(std::string_view text,
 
 std::unique_ptr<Ausdrucksbaum> Uebersetzer::Fertig(Knoten* wurzel) {
     auto baum = std::make_unique<Gleichungsbaum>();
-    // Höchstens so viele, wie gebaut wurden (verworfene fallen weg).
     baum->Knotenfeld = std::make_unique<Knoten[]>(belegt_);
-    std::size_t frei = 0;
-    baum->Wurzel = Uebertrage(*wurzel, baum->Knotenfeld.get(), frei);
+    Knoten* feld = baum->Knotenfeld.get();
+    if (belegt_ <= Vorratsblock) {
+        // Alles in einem Block des Vorrats (fast immer): am Stück kopieren und
+        // die Verweise auf die Argumente mitverschieben.
+        const Knoten* quelle = vorrat_[0].get();
+        std::copy_n(quelle, belegt_, feld);
+        for (std::size_t i = 0; i < belegt_; ++i)
+            for (Knoten*& arg : feld[i].Argument)
+                if (arg) arg = feld + (arg - quelle);
+        baum->Wurzel = feld + (wurzel - quelle);
+    } else {
+        // Über mehrere Blöcke: nur die erreichbaren, in Vorordnung.
+        std::size_t frei = 0;
+        baum->Wurzel = Uebertrage(*wurzel, feld, frei);
+    }
     if (!eigenePunkte_.empty())
         baum->Punktlisten =
             std::make_unique<std::vector<std::unique_ptr<PunktListe>>>(std::move(eigenePunkte_));

@@ -169,6 +169,17 @@ TEST(Uebersetzungsfehler, JedeGleichungMit255ZeichenIstFlachGenug) {
     EXPECT_EQ(umg.Rechne(potenzen).Wert, 1.0);
 }
 
+TEST(Uebersetzungsfehler, LangeGleichungUeberMehrereBloeckeDesVorrats) {
+    // Länger als ein Text aus dem Modell, aber flach genug: über 256 Knoten.
+    Umgebung umg;
+    umg.A = 2;
+    for (const int glieder : {100, 300, 700}) {
+        std::string summe = "A*0,5";
+        for (int i = 1; i < glieder; ++i) summe += i % 2 ? "+A*0,5" : "-(1-A)";
+        EXPECT_EQ(umg.Rechne(summe).Wert, glieder) << glieder;
+    }
+}
+
 } // namespace
 
 namespace {
