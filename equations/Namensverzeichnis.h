@@ -22,12 +22,6 @@ public:
     Symboleintrag* Finde(std::string_view name, std::uint64_t s) const {
         return plaetze_[Suche(name, s)].Eintrag;
     }
-    // Platz für so viele Namen, ohne unterwegs zu wachsen.
-    void Reserviere(std::size_t namen) {
-        unsigned bits = bits_;
-        while ((namen + 1) * 4 > (std::size_t{1} << bits) * 3) ++bits;
-        if (bits > bits_) Wachse(bits);
-    }
     // Trägt den Eintrag unter seinem Namen ein, wenn der Name noch fehlt.
     void Trage(Symboleintrag* eintrag) {
         if ((anzahl_ + 1) * 4 > plaetze_.size() * 3) Wachse(bits_ + 1);

@@ -120,7 +120,3 @@ void Uebersetzer::LeereModellvariablen() {
     modellvariablen_.clear();
 }
 
-void Uebersetzer::ReserviereModellvariablen(std::size_t anzahl) {
-    modell_.Reserviere(anzahl);
-    modellvariablen_.reserve(anzahl);
-}

@@ -59,8 +59,6 @@ public:
                                  std::vector<double>* verlauf);
     void SetzeVariable(Symboleintrag* eintrag, double wert);
     void LeereModellvariablen();
-    // Platz für so viele Modellnamen (nur, damit nichts unterwegs wächst).
-    void ReserviereModellvariablen(std::size_t anzahl);
 
     // --- Scanner ---------------------------------------------------------
     void StarteScanner(std::string_view text);

@@ -33,7 +33,6 @@ bool PruefeModell(ObjektListe& objekte, Meldung& meldung) {
 
 bool UebersetzeModell(ObjektListe& objekte, Uebersetzer& uebersetzer, Meldung& meldung) {
     uebersetzer.LeereModellvariablen();
-    uebersetzer.ReserviereModellvariablen(static_cast<std::size_t>(objekte.Anzahl()));
     // Erst alle Namen, damit eine Gleichung auch Objekte weiter hinten nennen kann.
     for (const auto& zeiger : objekte) {
         SimuObjekt& o = *zeiger;

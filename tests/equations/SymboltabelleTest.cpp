@@ -73,37 +73,31 @@ TEST(Symboltabelle, BindeVariable) {
 
 TEST(Symboltabelle, VieleNamenOhneVerwechslung) {
     // Namen jeder Länge bis 40, mit gleichem Anfang und gleichem Ende über die
-    // 8-Byte-Grenzen hinweg; das Verzeichnis wächst dabei mehrfach, oder einmal
-    // mit Vorrat, wenn die Hälfte schon eingetragen ist.
+    // 8-Byte-Grenzen hinweg; das Verzeichnis wächst dabei mehrfach.
+    AufzeichnendeMeldung meldung;
+    Uebersetzer u(meldung);
     std::vector<std::string> namen;
     for (int laenge = 1; laenge <= 40; ++laenge)
         for (char z : std::string("ABXYZ_0")) {
             namen.push_back(std::string(static_cast<std::size_t>(laenge) - 1, 'Q') + z);
             namen.push_back(z + std::string(static_cast<std::size_t>(laenge) - 1, 'Q'));
         }
-    for (const bool vorrat : {false, true}) {
-        AufzeichnendeMeldung meldung;
-        Uebersetzer u(meldung);
-        std::vector<double> werte(namen.size());
-        std::vector<Symboleintrag*> eintraege;
-        for (std::size_t i = 0; i < namen.size(); ++i) {
-            if (vorrat && i == namen.size() / 2) u.ReserviereModellvariablen(namen.size());
-            eintraege.push_back(u.BindeVariable(namen[i], &werte[i], nullptr, nullptr));
-        }
-        for (std::size_t i = 0; i < namen.size(); ++i) {
-            ASSERT_EQ(u.SucheSymbol(namen[i]), eintraege[i]) << namen[i];
-            // Der erste Eintrag eines Namens bleibt (Q…Q kommt in jeder Länge doppelt vor).
-            const auto erster = std::find(namen.begin(), namen.end(), namen[i]) - namen.begin();
-            EXPECT_EQ(eintraege[i]->WertVerweis, &werte[static_cast<std::size_t>(erster)])
-                << namen[i];
-        }
-        EXPECT_EQ(u.SucheSymbol(std::string(41, 'Q')), nullptr);
-        EXPECT_EQ(u.SucheSymbol("QQQQQQQC"), nullptr);
-        EXPECT_EQ(u.SucheSymbol("QQQQQQQA "), nullptr);
-        u.LeereModellvariablen();
-        EXPECT_EQ(u.SucheSymbol("QQQQQQQA"), nullptr);
-        EXPECT_EQ(u.SucheSymbol("ZEIT"), u.ZeitEintrag);
+    std::vector<double> werte(namen.size());
+    std::vector<Symboleintrag*> eintraege;
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        eintraege.push_back(u.BindeVariable(namen[i], &werte[i], nullptr, nullptr));
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        ASSERT_EQ(u.SucheSymbol(namen[i]), eintraege[i]) << namen[i];
+        // Der erste Eintrag eines Namens bleibt (Q…Q kommt in jeder Länge doppelt vor).
+        const auto erster = std::find(namen.begin(), namen.end(), namen[i]) - namen.begin();
+        EXPECT_EQ(eintraege[i]->WertVerweis, &werte[static_cast<std::size_t>(erster)]) << namen[i];
     }
+    EXPECT_EQ(u.SucheSymbol(std::string(41, 'Q')), nullptr);
+    EXPECT_EQ(u.SucheSymbol("QQQQQQQC"), nullptr);
+    EXPECT_EQ(u.SucheSymbol("QQQQQQQA "), nullptr);
+    u.LeereModellvariablen();
+    EXPECT_EQ(u.SucheSymbol("QQQQQQQA"), nullptr);
+    EXPECT_EQ(u.SucheSymbol("ZEIT"), u.ZeitEintrag);
 }
 
 TEST(Symboltabelle, EingebauteNamenVerdeckenModellnamen) {
