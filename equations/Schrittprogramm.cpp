@@ -26,7 +26,7 @@ const Wort ScheitertSofort = [] {
 Schrittprogramm::Schrittprogramm() = default;
 
 Schrittprogramm::Schrittprogramm(Umlenkung umlenkung)
-    : umlenkung_(std::move(umlenkung)), tabellenEinbetten_(true) {}
+    : umlenkung_(std::make_unique<Umlenkung>(std::move(umlenkung))), tabellenEinbetten_(true) {}
 
 Schrittprogramm::~Schrittprogramm() = default;
 Schrittprogramm::Schrittprogramm(Schrittprogramm&&) noexcept = default;
@@ -46,8 +46,8 @@ void Schrittprogramm::Schliesse(bool maschinencode) {
 void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
     raten_ = ablage == Ablage::Rate;
     // Die Umlenkung gilt nur für den Bau; sie kann auf Daten des Aufrufers zeigen.
-    const Umlenkung umlenkung = std::move(umlenkung_);
-    umlenkung_ = nullptr;
+    const Umlenkung umlenkung = umlenkung_ ? std::move(*umlenkung_) : Umlenkung{};
+    umlenkung_.reset();
     if (maschinencode && Maschinencode::Verfuegbar()) {
         // Schritte nur für die Gleichungen, die der Maschinencode nicht selbst
         // rechnet (er ruft sie); die übrigen rechnen außerhalb des Codes, etwa

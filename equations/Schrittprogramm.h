@@ -218,11 +218,13 @@ private:
     // neuen Block; die übrigen bekommen einen Schritt, der sofort scheitert.
     void BaueSchritte(const Umlenkung& umlenkung, const std::vector<bool>* noetig);
 
-    Umlenkung umlenkung_;            // bis Schliesse
-    bool tabellenEinbetten_ = false; // nur in Läufen: keine Tabelle ändert sich darin
+    // Bis Schliesse; hinter einem Zeiger, denn jede übersetzte Gleichung trägt
+    // ein Schrittprogramm (ohne Umlenkung) mit sich.
+    std::unique_ptr<Umlenkung> umlenkung_;
     std::vector<Wort> woerter_;
     std::vector<Eintrag> eintraege_;
     std::vector<const Ausdrucksbaum*> baeume_; // je Gleichung, nur zum Nachrechnen
     std::unique_ptr<Maschinencode> maschine_;
+    bool tabellenEinbetten_ = false; // nur in Läufen: keine Tabelle ändert sich darin
     bool raten_ = false;
 };
