@@ -119,4 +119,3 @@ void Uebersetzer::LeereModellvariablen() {
     modell_.Leere();
     modellvariablen_.clear();
 }
-
