@@ -253,6 +253,7 @@ const double* Codeerzeuger::Adresse(const Knoten& k) const {
 }
 
 void Codeerzeuger::Roh(const std::uint8_t* b, std::size_t n) {
+    if (n == 0) return; // b darf dann auch nullptr sein (ein leeres Feld)
     if (size_ + n > maxSize_) throw Xbyak::Error(Xbyak::ERR_CODE_IS_TOO_BIG);
     std::memcpy(top_ + size_, b, n);
     size_ += n;
