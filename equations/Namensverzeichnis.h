@@ -24,7 +24,7 @@ public:
     }
     // Trägt den Eintrag unter seinem Namen ein, wenn der Name noch fehlt.
     void Trage(Symboleintrag* eintrag) {
-        if ((anzahl_ + 1) * 4 > plaetze_.size() * 3) Wachse(bits_ + 1);
+        if ((anzahl_ + 1) * 4 > plaetze_.size() * 3) Wachse();
         const std::uint64_t s = Streuwert(eintrag->Name);
         Platz& p = plaetze_[Suche(eintrag->Name, s)];
         if (p.Eintrag != nullptr) return;
@@ -73,9 +73,8 @@ private:
             if (p.Eintrag == nullptr || (p.Streuwert == s && p.Eintrag->Name == name)) return i;
         }
     }
-    void Wachse(unsigned bits) {
-        bits_ = bits;
-        std::vector<Platz> alt(std::size_t{1} << bits_);
+    void Wachse() {
+        std::vector<Platz> alt(std::size_t{1} << ++bits_);
         alt.swap(plaetze_);
         const std::size_t maske = plaetze_.size() - 1;
         for (const Platz& p : alt) {

@@ -114,7 +114,7 @@ Knoten* Uebersetzer::Verknuepfe(SymbolArt art, Knoten* links, Knoten* rechts) {
     k->Art = art;
     k->Argument[0] = links;
     k->Argument[1] = rechts;
-    k->Hoehe = std::max(links->Hoehe, rechts->Hoehe) + 1;
+    Begrenze(*k);
     return k;
 }
 
@@ -143,11 +143,12 @@ std::unique_ptr<Ausdrucksbaum> Uebersetzer::BaueBilanz(std::string_view zustand,
     }
     if (euler) {
         const Symboleintrag* z = SchlichteModellvariable(zustand);
-        if (z == nullptr || DtEintrag == nullptr || SucheSymbol("DT") != DtEintrag) return nullptr;
+        if (z == nullptr || DtEintrag == nullptr) return nullptr;
         Knoten* links = Blatt(z);
         summe =
             Verknuepfe(SymbolArt::Plus, links, Verknuepfe(SymbolArt::Mal, Blatt(DtEintrag), summe));
     }
+    if (Fehler) return nullptr; // zu hoch (Begrenze): der Text meldet es
     return Fertig(summe);
 }
 

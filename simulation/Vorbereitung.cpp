@@ -65,42 +65,38 @@ bool UebersetzeModell(ObjektListe& objekte, Uebersetzer& uebersetzer, Meldung& m
     return true;
 }
 
+namespace {
+
+// Die Namen der Zu- und Abflüsse eines Zustands in Listenreihenfolge (ohne
+// leere Verweise): für den Text und den Baum der Bilanzgleichung.
+struct Flussnamen {
+    std::array<std::string_view, MaxFluesse> Zu{}, Ab{};
+    std::size_t AnzahlZu = 0, AnzahlAb = 0;
+
+    explicit Flussnamen(const ZustandObjekt& zustand) {
+        for (int i = 0; i < Gueltig(zustand.AnzahlZufluesse); ++i)
+            if (const SimuObjekt* f = zustand.Zufluesse[static_cast<std::size_t>(i)].Objekt)
+                Zu[AnzahlZu++] = f->Name;
+        for (int i = 0; i < Gueltig(zustand.AnzahlAbfluesse); ++i)
+            if (const SimuObjekt* f = zustand.Abfluesse[static_cast<std::size_t>(i)].Objekt)
+                Ab[AnzahlAb++] = f->Name;
+    }
+    std::span<const std::string_view> Zufluesse() const { return {Zu.data(), AnzahlZu}; }
+    std::span<const std::string_view> Abfluesse() const { return {Ab.data(), AnzahlAb}; }
+};
+
+} // namespace
+
 std::string Bilanzgleichung(const ZustandObjekt& zustand, bool euler) {
+    const Flussnamen namen(zustand);
     std::string text;
     if (euler) text = zustand.Name + " + dt * (";
-    for (int i = 0; i < Gueltig(zustand.AnzahlZufluesse); ++i) {
-        const SimuObjekt* fluss = zustand.Zufluesse[static_cast<std::size_t>(i)].Objekt;
-        if (fluss) text += fluss->Name + " + ";
-    }
+    for (const std::string_view n : namen.Zufluesse()) (text += n) += " + ";
     text += "0";
-    for (int i = 0; i < Gueltig(zustand.AnzahlAbfluesse); ++i) {
-        const SimuObjekt* fluss = zustand.Abfluesse[static_cast<std::size_t>(i)].Objekt;
-        if (fluss) text += " - " + fluss->Name;
-    }
+    for (const std::string_view n : namen.Abfluesse()) (text += " - ") += n;
     if (euler) text += " )";
     return text;
 }
-
-namespace {
-
-// Die Bilanzgleichung gleich als Baum (wie aus ihrem Text); nullptr, wenn ein
-// Name das nicht erlaubt.
-std::unique_ptr<Ausdrucksbaum> BaueBilanz(const ZustandObjekt& zustand, bool euler,
-                                          Uebersetzer& uebersetzer) {
-    std::array<std::string_view, MaxFluesse> zu{};
-    std::array<std::string_view, MaxFluesse> ab{};
-    std::size_t nzu = 0, nab = 0;
-    for (int i = 0; i < Gueltig(zustand.AnzahlZufluesse); ++i)
-        if (const SimuObjekt* f = zustand.Zufluesse[static_cast<std::size_t>(i)].Objekt)
-            zu[nzu++] = f->Name;
-    for (int i = 0; i < Gueltig(zustand.AnzahlAbfluesse); ++i)
-        if (const SimuObjekt* f = zustand.Abfluesse[static_cast<std::size_t>(i)].Objekt)
-            ab[nab++] = f->Name;
-    return uebersetzer.BaueBilanz(zustand.Name, std::span(zu.data(), nzu),
-                                  std::span(ab.data(), nab), euler);
-}
-
-} // namespace
 
 bool BereiteZustaendeVor(ObjektListe& objekte, bool euler, Uebersetzer& uebersetzer,
                          Meldung& meldung) {
@@ -115,7 +111,10 @@ bool BereiteZustaendeVor(ObjektListe& objekte, bool euler, Uebersetzer& ueberset
         zustand->Hilfswert = 0.0;
         zustand->Altwert = 0.0;
         if (uebersetzer.RechenFehler != Laufzeitfehler::Keiner) return false;
-        zustand->Baum = BaueBilanz(*zustand, euler, uebersetzer);
+        // Gleich als Baum; nur wo ein Name als Text anders gelesen würde, der Text.
+        const Flussnamen namen(*zustand);
+        zustand->Baum =
+            uebersetzer.BaueBilanz(zustand->Name, namen.Zufluesse(), namen.Abfluesse(), euler);
         if (!zustand->Baum)
             zustand->Baum = uebersetzer.Uebersetze(Bilanzgleichung(*zustand, euler), nullptr);
         if (uebersetzer.Fehler) {
