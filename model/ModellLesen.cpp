@@ -213,7 +213,7 @@ int LiesModellAus(Lesestrom& s, Modell& ziel, Dateibericht& bericht) {
     neu.Objekte.WandleKonstanten();
     for (const auto& o : neu.Objekte)
         if (!o->Verknuepfe(neu.Objekte, positionen)) return StromGetError;
-    if (!neu.Objekte.VerweiseStimmig()) return StromGetError;
+    if (!neu.Objekte.VerweiseStimmigNachVerknuepfen()) return StromGetError;
     ziel = std::move(neu);
     return StromOk;
 }

@@ -46,6 +46,9 @@ public:
     // Liste und auf die richtige Art, jeder Pfeil und Fluss steht genau einmal in
     // den Listen seiner Enden, jede Wolke gehört zu dem Fluss, der sie als Ende hat.
     bool VerweiseStimmig() const;
+    // Dasselbe, wenn eben jeder Verweis durch Verknuepfe aus einer Position der
+    // Liste entstand: dass er in die Liste zeigt, steht dann schon fest.
+    bool VerweiseStimmigNachVerknuepfen() const;
 
     auto begin() const { return Objekte.begin(); }
     auto end() const { return Objekte.end(); }

@@ -9,7 +9,11 @@
 
 namespace {
 
-using Menge = Zeigerverzeichnis;
+// Eine Menge der Listenobjekte (Enthaelt). Nach dem Verknüpfen stammt jeder
+// Verweis aus einer Position der Liste; dann genügt, dass er gesetzt ist.
+struct AusDerListe {
+    bool Enthaelt(const SimuObjekt* o) const { return o != nullptr; }
+};
 
 template <std::size_t N>
 int Vorkommen(const std::array<Verweis, N>& liste, std::int16_t anzahl, const SimuObjekt* o) {
@@ -25,7 +29,7 @@ template <std::size_t N> bool AnzahlPasst(std::int16_t anzahl) {
 
 // Jeder Eintrag: ein Objekt der Art T in der Liste, genau einmal eingetragen,
 // dessen Ende (per ende) der Besitzer ist.
-template <class T, std::size_t N, class Ende>
+template <class T, std::size_t N, class Menge, class Ende>
 bool ListeStimmt(const std::array<Verweis, N>& liste, std::int16_t anzahl,
                  const SimuObjekt& besitzer, const Menge& menge, Ende ende) {
     if (!AnzahlPasst<N>(anzahl)) return false;
@@ -38,7 +42,7 @@ bool ListeStimmt(const std::array<Verweis, N>& liste, std::int16_t anzahl,
     return true;
 }
 
-bool PfeilStimmt(const WirkPfeilObjekt& p, const Menge& menge) {
+template <class Menge> bool PfeilStimmt(const WirkPfeilObjekt& p, const Menge& menge) {
     for (const SimuObjekt* ende : {p.Quelle, p.Ziel})
         if (!menge.Enthaelt(ende) || ende->Art == ArtPfeil) return false;
     return Vorkommen(p.Quelle->Wirkungen, p.Quelle->AnzahlWirkungen, &p) == 1 &&
@@ -46,6 +50,7 @@ bool PfeilStimmt(const WirkPfeilObjekt& p, const Menge& menge) {
 }
 
 // Ein Flussende ist ein Zustand, der den Fluss führt, oder eine Wolke, die zu ihm gehört.
+template <class Menge>
 bool FlussendeStimmt(const VentilObjekt& f, const SimuObjekt* ende, bool istQuelle,
                      const Menge& menge) {
     if (!menge.Enthaelt(ende)) return false;
@@ -56,7 +61,7 @@ bool FlussendeStimmt(const VentilObjekt& f, const SimuObjekt* ende, bool istQuel
     return false;
 }
 
-bool ObjektStimmt(const SimuObjekt& o, const Menge& menge) {
+template <class Menge> bool ObjektStimmt(const SimuObjekt& o, const Menge& menge) {
     const bool basis =
         ListeStimmt<WirkPfeilObjekt>(o.Wirkungen, o.AnzahlWirkungen, o, menge,
                                      [](const WirkPfeilObjekt& p) { return p.Quelle; }) &&
@@ -77,12 +82,20 @@ bool ObjektStimmt(const SimuObjekt& o, const Menge& menge) {
     return true;
 }
 
+template <class Menge> bool AlleStimmen(const ObjektListe& liste, const Menge& menge) {
+    for (const auto& o : liste)
+        if (!ObjektStimmt(*o, menge)) return false;
+    return true;
+}
+
 } // namespace
 
 bool ObjektListe::VerweiseStimmig() const {
-    Menge menge(Objekte.size());
+    Zeigerverzeichnis menge(Objekte.size());
     for (int i = 0; i < Anzahl(); ++i) menge.Setze(An(i), i);
-    for (const auto& o : Objekte)
-        if (!ObjektStimmt(*o, menge)) return false;
-    return true;
+    return AlleStimmen(*this, menge);
+}
+
+bool ObjektListe::VerweiseStimmigNachVerknuepfen() const {
+    return AlleStimmen(*this, AusDerListe{});
 }
