@@ -14,6 +14,7 @@
 #include "platform/Version.h"
 #include "platform/Wartecursor.h"
 #include "platform/Zeichensatz.h"
+#include "simulation/Laufdaten.h"
 #include "simulation/Numerikpruefung.h"
 #include "simulation/Simulation.h"
 
@@ -73,7 +74,7 @@ NumerikFehler UebernimmOptionen(const SimOptionen& optionen, NumerikParameter& n
 // Der Lauf in die gewählte Ausgabe: CSV oder die Zeilen der Wertetabelle, deren
 // Spalten wie im Tabellendialog aus den gewählten Namen werden.
 Laufergebnis Laufe(const SimOptionen& optionen, Modell& modell, Meldung& meldung, std::ostream& aus,
-                   std::vector<const SimuObjekt*> spalten) {
+                   std::vector<const SimuObjekt*> spalten, std::unique_ptr<Laufdaten>& rest) {
     Uebersetzer uebersetzer(meldung);
     uebersetzer.LerneFunktionen();
     if (optionen.Saat) uebersetzer.SetzeZufallssaat(*optionen.Saat);
@@ -84,14 +85,14 @@ Laufergebnis Laufe(const SimOptionen& optionen, Modell& modell, Meldung& meldung
         for (const SimuObjekt* o : spalten) namen.push_back(o->Name);
         SetzeSpalten(modell.Objekte, namen, meldung);
         Wertetabellenausgabe tabelle(aus, optionen.Nachkommastellen.value_or(2));
-        return Simuliere(modell, uebersetzer, meldung, tabelle, cursor);
+        return Simuliere(modell, uebersetzer, meldung, tabelle, cursor, rest);
     }
     CsvAusgabe csv(aus, std::move(spalten), optionen.Exakt ? Zahlform::Exakt : Zahlform::Gerundet);
-    return Simuliere(modell, uebersetzer, meldung, csv, cursor);
+    return Simuliere(modell, uebersetzer, meldung, csv, cursor, rest);
 }
 
 int Rechne(const SimOptionen& optionen, Modell& modell, Meldung& meldung, std::ostream& standardAus,
-           std::ostream& fehler) {
+           std::ostream& fehler, std::unique_ptr<Laufdaten>& rest) {
     if (optionen.Euler) modell.Numerik.Euler = *optionen.Euler;
     if (optionen.MitNumerik()) {
         const NumerikFehler f = UebernimmOptionen(optionen, modell.Numerik);
@@ -129,7 +130,7 @@ int Rechne(const SimOptionen& optionen, Modell& modell, Meldung& meldung, std::o
         for (const std::string& zeile : Gleichungsliste(modell.Objekte))
             *aus << Windows1252NachUtf8(zeile) << '\n';
     } else {
-        ergebnis = Laufe(optionen, modell, meldung, *aus, std::move(spalten));
+        ergebnis = Laufe(optionen, modell, meldung, *aus, std::move(spalten), rest);
     }
 
     aus->flush();
@@ -144,15 +145,19 @@ int Rechne(const SimOptionen& optionen, Modell& modell, Meldung& meldung, std::o
     return ergebnis == Laufergebnis::Abgeschlossen ? SimErfolg : SimLauffehler;
 }
 
-// Ein dem Betriebssystem überlassenes Modell; der Zeiger hält es für
-// Speicherprüfer erreichbar.
+// Ein dem Betriebssystem überlassenes Modell mit den Daten seines Laufs; die
+// Zeiger halten beides für Speicherprüfer erreichbar.
 Modell* ueberlassen = nullptr;
+Laufdaten* ueberlassenerLauf = nullptr;
 
 struct Modellbesitz {
     std::unique_ptr<Modell> Modell_ = std::make_unique<Modell>();
+    std::unique_ptr<Laufdaten> Lauf;
     Modellende Ende;
     ~Modellbesitz() {
-        if (Ende == Modellende::DemSystemUeberlassen) ueberlassen = Modell_.release();
+        if (Ende != Modellende::DemSystemUeberlassen) return;
+        ueberlassen = Modell_.release();
+        ueberlassenerLauf = Lauf.release();
     }
 };
 
@@ -177,7 +182,7 @@ int KelvoraSim(std::span<const std::string> argumente, std::ostream& aus, std::o
     }
     KonsolenMeldung konsole(fehler);
     Meldung& meldung = konsole;
-    const Modellbesitz besitz{.Ende = ende};
+    Modellbesitz besitz{.Lauf = nullptr, .Ende = ende};
     Modell& modell = *besitz.Modell_;
     Dateibericht bericht;
     if (IstXmileDatei(optionen.Modelldatei)) {
@@ -215,5 +220,5 @@ int KelvoraSim(std::span<const std::string> argumente, std::ostream& aus, std::o
         }
         return SimErfolg;
     }
-    return Rechne(optionen, modell, meldung, aus, fehler);
+    return Rechne(optionen, modell, meldung, aus, fehler, besitz.Lauf);
 }

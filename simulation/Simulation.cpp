@@ -29,6 +29,7 @@ public:
           Cursor(wartecursor), Stand{modell.Objekte, modell.Numerik} {}
 
     Laufergebnis Fuehre();
+    std::unique_ptr<Laufdaten> GibDaten() { return std::move(D); }
 
 private:
     bool Schritt(std::int32_t k);
@@ -294,4 +295,13 @@ Laufergebnis Simuliere(Modell& modell, Uebersetzer& uebersetzer, Meldung& meldun
                        Ausgaben& ausgaben, Wartecursor& wartecursor) {
     Lauf lauf(modell, uebersetzer, meldung, ausgaben, wartecursor);
     return lauf.Fuehre();
+}
+
+Laufergebnis Simuliere(Modell& modell, Uebersetzer& uebersetzer, Meldung& meldung,
+                       Ausgaben& ausgaben, Wartecursor& wartecursor,
+                       std::unique_ptr<Laufdaten>& rest) {
+    Lauf lauf(modell, uebersetzer, meldung, ausgaben, wartecursor);
+    const Laufergebnis ergebnis = lauf.Fuehre();
+    rest = lauf.GibDaten();
+    return ergebnis;
 }

@@ -11,6 +11,7 @@
 #include "simulation/Numerikpruefung.h"
 
 #include <cstdint>
+#include <memory>
 
 enum class Laufergebnis {
     Abgeschlossen,  // alle Schritte gerechnet, AusgabenAbschliessen gerufen
@@ -31,3 +32,13 @@ NumerikFehler PruefeLaufNumerik(const NumerikParameter& numerik, std::int32_t& n
 // bis zum Ende. Die Objektliste bleibt in Auswertungsreihenfolge.
 Laufergebnis Simuliere(Modell& modell, Uebersetzer& uebersetzer, Meldung& meldung,
                        Ausgaben& ausgaben, Wartecursor& wartecursor);
+
+class Laufdaten;
+
+// Ebenso; die Daten des Laufs (Wertefelder, Schritte, Maschinencode) gehen am
+// Ende an rest, statt freigegeben zu werden. Für ein Programm, das danach endet
+// und sie dem Betriebssystem überlässt: das Freigeben der Codeseiten kostet
+// mehr als manch kleiner Lauf.
+Laufergebnis Simuliere(Modell& modell, Uebersetzer& uebersetzer, Meldung& meldung,
+                       Ausgaben& ausgaben, Wartecursor& wartecursor,
+                       std::unique_ptr<Laufdaten>& rest);

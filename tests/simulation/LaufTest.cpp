@@ -1,6 +1,7 @@
 // Der Simulationslauf: Schritte, Verfahren, Reihenfolge der Ausgaben, Fehlerwege.
 #include "TestModell.h"
 
+#include "simulation/Laufdaten.h"
 #include "simulation/Vorbereitung.h"
 
 #include <gtest/gtest.h>
@@ -515,4 +516,25 @@ TEST(Lauf, KeinSpeicherFuerAusgaben) {
     EXPECT_EQ(u.Melder.Eintraege[0].Titel, "Simulation");
     EXPECT_EQ(u.Melder.Eintraege[0].Symbol, MeldungSymbol::Stopp);
     EXPECT_EQ(u.Cursor.Wiederhergestellt, 1);
+}
+
+TEST(Lauf, UeberlaesstSeineDatenDemAufrufer) {
+    // Ein vollständiger Lauf gibt seine Daten mit den Werten des letzten
+    // Schritts ab; ein Lauf, der nicht beginnt, hat keine.
+    ZustandMitZufluss u("2", "S * 0,5");
+    u.M.Numerik = NumerikParameter(0, 2, 1, 1, true);
+    std::unique_ptr<Laufdaten> rest;
+    ASSERT_EQ(Simuliere(u.M, u.Ue, u.Melder, u.Aus, u.Cursor, rest), Laufergebnis::Abgeschlossen);
+    ASSERT_NE(rest, nullptr);
+    const std::size_t s = rest->Platz(u.S);
+    ASSERT_LT(s, rest->Werte.size());
+    EXPECT_EQ(rest->Werte[s], u.S->Wert);
+    EXPECT_EQ(u.S->Wert, 6.75); // 2 → 3 → 4,5 → 6,75
+
+    ZustandMitZufluss leer("2", "S * 0,5");
+    leer.M.Numerik = NumerikParameter(0, 2, 0, 1, true);
+    std::unique_ptr<Laufdaten> keiner;
+    EXPECT_EQ(Simuliere(leer.M, leer.Ue, leer.Melder, leer.Aus, leer.Cursor, keiner),
+              Laufergebnis::NichtGestartet);
+    EXPECT_EQ(keiner, nullptr);
 }
