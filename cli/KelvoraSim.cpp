@@ -146,9 +146,10 @@ int Rechne(const SimOptionen& optionen, Modell& modell, Meldung& meldung, std::o
 }
 
 // Ein dem Betriebssystem überlassenes Modell mit den Daten seines Laufs; die
-// Zeiger halten beides für Speicherprüfer erreichbar.
-Modell* ueberlassen = nullptr;
-Laufdaten* ueberlassenerLauf = nullptr;
+// Zeiger halten beides für Speicherprüfer erreichbar (volatile: sonst entfällt
+// das Speichern, da sie niemand liest).
+Modell* volatile ueberlassen = nullptr;
+Laufdaten* volatile ueberlassenerLauf = nullptr;
 
 struct Modellbesitz {
     std::unique_ptr<Modell> Modell_ = std::make_unique<Modell>();
