@@ -19,6 +19,27 @@ std::int16_t Gewachsen(std::int16_t limit, std::int16_t delta, int n) {
     return static_cast<std::int16_t>(std::min(l, 32767));
 }
 
+// Stabil nach Art: die Arten sind wenige kleine Zahlen, also zählen und
+// verteilen statt vergleichen (sonst stable_sort).
+void SortiereNachArt(std::vector<std::unique_ptr<SimuObjekt>>& objekte) {
+    constexpr int Unten = -16, Arten = 64;
+    std::array<std::size_t, Arten + 1> beginn{};
+    for (const auto& o : objekte) {
+        const int a = o->Art - Unten;
+        if (a < 0 || a >= Arten) {
+            std::stable_sort(objekte.begin(), objekte.end(),
+                             [](const auto& x, const auto& y) { return x->Art < y->Art; });
+            return;
+        }
+        ++beginn[static_cast<std::size_t>(a) + 1];
+    }
+    for (std::size_t a = 1; a <= Arten; ++a) beginn[a] += beginn[a - 1];
+    std::vector<std::unique_ptr<SimuObjekt>> sortiert(objekte.size());
+    for (auto& o : objekte)
+        sortiert[beginn[static_cast<std::size_t>(o->Art - Unten)]++] = std::move(o);
+    objekte.swap(sortiert);
+}
+
 } // namespace
 
 int ObjektListe::IndexVon(const SimuObjekt* objekt) const {
@@ -72,31 +93,6 @@ void ObjektListe::Vertausche(int a, int b) {
 // Zustand, denn Zustände liest man über ihren alten Wert), wird getauscht und
 // die Prüfung wiederholt, als begänne sie von vorn. Mehr als 500 Tausche
 // bedeuten einen Zirkelbezug.
-namespace {
-
-// Stabil nach Art: die Arten sind wenige kleine Zahlen, also zählen und
-// verteilen statt vergleichen (sonst stable_sort).
-void SortiereNachArt(std::vector<std::unique_ptr<SimuObjekt>>& objekte) {
-    constexpr int Unten = -16, Arten = 64;
-    std::array<std::size_t, Arten + 1> beginn{};
-    for (const auto& o : objekte) {
-        const int a = o->Art - Unten;
-        if (a < 0 || a >= Arten) {
-            std::stable_sort(objekte.begin(), objekte.end(),
-                             [](const auto& x, const auto& y) { return x->Art < y->Art; });
-            return;
-        }
-        ++beginn[static_cast<std::size_t>(a) + 1];
-    }
-    for (std::size_t a = 1; a <= Arten; ++a) beginn[a] += beginn[a - 1];
-    std::vector<std::unique_ptr<SimuObjekt>> sortiert(objekte.size());
-    for (auto& o : objekte)
-        sortiert[beginn[static_cast<std::size_t>(o->Art - Unten)]++] = std::move(o);
-    objekte.swap(sortiert);
-}
-
-} // namespace
-
 bool ObjektListe::Sortiere() {
     // Stabil wie das Vertauschen benachbarter Objekte bis zur Ruhe, ohne dessen
     // quadratische Zeit bei großen Modellen.

@@ -293,8 +293,8 @@ NumerikFehler PruefeLaufNumerik(const NumerikParameter& numerik, std::int32_t& n
 
 Laufergebnis Simuliere(Modell& modell, Uebersetzer& uebersetzer, Meldung& meldung,
                        Ausgaben& ausgaben, Wartecursor& wartecursor) {
-    Lauf lauf(modell, uebersetzer, meldung, ausgaben, wartecursor);
-    return lauf.Fuehre();
+    std::unique_ptr<Laufdaten> daten;
+    return Simuliere(modell, uebersetzer, meldung, ausgaben, wartecursor, daten);
 }
 
 Laufergebnis Simuliere(Modell& modell, Uebersetzer& uebersetzer, Meldung& meldung,
