@@ -719,33 +719,62 @@ bool Maschinencode::Plan::Lohnt(std::size_t hoechstens) const {
     return schaetzung_ / 8 <= hoechstens;
 }
 
-std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung> gleichungen,
-                                                      const Plan& plan,
-                                                      const Schrittprogramm::Umlenkung& umlenken,
-                                                      Ablage ablage, std::size_t hoechstens) {
-    if (gleichungen.empty() || plan.selbst_.size() != gleichungen.size()) return nullptr;
-    const std::vector<Bedarf>& bedarf = plan.bedarf_;
-    const std::vector<bool>& selbst = plan.selbst_;
-    const std::size_t groesse = Grundbedarf + plan.schaetzung_;
-    auto speicher = AusfuehrbarerSpeicher::Reserviere(groesse);
-    if (!speicher) return nullptr;
-    std::unique_ptr<Maschinencode> m(new Maschinencode());
-    try {
-        Codeerzeuger c(speicher->Anfang(), speicher->Groesse(), umlenken, ablage);
-        c.Stuetzen();
-        for (std::size_t i = 0; i < gleichungen.size(); ++i) {
-            c.Gleichung(gleichungen[i], selbst[i], bedarf[i].Ruft);
-            if (c.getSize() > hoechstens) return nullptr;
+namespace {
+// Jedes Programm beginnt auf einer eigenen Cache-Zeile.
+constexpr std::size_t Programmausrichtung = 64;
+
+std::size_t Ausgerichtet(std::size_t n) {
+    return (n + Programmausrichtung - 1) / Programmausrichtung * Programmausrichtung;
+}
+} // namespace
+
+std::vector<std::unique_ptr<Maschinencode>>
+Maschinencode::Erzeuge(std::span<const Auftrag> auftraege, std::size_t hoechstens) {
+    std::vector<std::unique_ptr<Maschinencode>> ergebnis(auftraege.size());
+    std::size_t groesse = 0;
+    for (const Auftrag& a : auftraege)
+        if (!a.Gleichungen.empty() && a.Bauplan->selbst_.size() == a.Gleichungen.size())
+            groesse += Ausgerichtet(Grundbedarf + a.Bauplan->schaetzung_);
+    if (groesse == 0) return ergebnis;
+    std::shared_ptr<AusfuehrbarerSpeicher> speicher = AusfuehrbarerSpeicher::Reserviere(groesse);
+    if (!speicher) return ergebnis;
+    std::size_t belegt = 0; // Bytes der fertigen Programme, ausgerichtet
+    for (std::size_t k = 0; k < auftraege.size(); ++k) {
+        const Auftrag& a = auftraege[k];
+        const std::span<const Gleichung> gleichungen = a.Gleichungen;
+        if (gleichungen.empty() || a.Bauplan->selbst_.size() != gleichungen.size()) continue;
+        const std::vector<Bedarf>& bedarf = a.Bauplan->bedarf_;
+        const std::vector<bool>& selbst = a.Bauplan->selbst_;
+        const Schrittprogramm::Umlenkung keine;
+        std::unique_ptr<Maschinencode> m(new Maschinencode());
+        try {
+            Codeerzeuger c(speicher->Anfang() + belegt, speicher->Groesse() - belegt,
+                           a.Umlenken != nullptr ? *a.Umlenken : keine, a.Ziel);
+            c.Stuetzen();
+            bool zuGross = false;
+            for (std::size_t i = 0; i < gleichungen.size() && !zuGross; ++i) {
+                c.Gleichung(gleichungen[i], selbst[i], bedarf[i].Ruft);
+                zuGross = c.getSize() > hoechstens;
+            }
+            if (zuGross) continue;
+            c.Schluss(*m);
+        } catch (const Xbyak::Error&) {
+            continue;
         }
-        c.Schluss(*m);
-    } catch (const Xbyak::Error&) {
-        return nullptr;
+        if (m->groesse_ > hoechstens) continue;
+        m->ruft_.resize(gleichungen.size());
+        for (std::size_t i = 0; i < gleichungen.size(); ++i) m->ruft_[i] = bedarf[i].Ruft;
+        belegt += Ausgerichtet(m->groesse_);
+        ergebnis[k] = std::move(m);
     }
-    if (m->groesse_ > hoechstens || !speicher->Fertig(m->groesse_)) return nullptr;
-    m->ruft_.resize(gleichungen.size());
-    for (std::size_t i = 0; i < gleichungen.size(); ++i) m->ruft_[i] = bedarf[i].Ruft;
-    m->speicher_ = std::move(speicher);
-    return m;
+    // Ein Wechsel der Rechte für alle; lehnt das System ab, rechnet keiner.
+    if (belegt == 0 || !speicher->Fertig(belegt)) {
+        for (auto& m : ergebnis) m.reset();
+        return ergebnis;
+    }
+    for (auto& m : ergebnis)
+        if (m) m->speicher_ = speicher;
+    return ergebnis;
 }
 
 #else
@@ -762,10 +791,9 @@ bool Maschinencode::Plan::Lohnt(std::size_t) const {
     return false;
 }
 
-std::unique_ptr<Maschinencode> Maschinencode::Erzeuge(std::span<const Gleichung>, const Plan&,
-                                                      const Schrittprogramm::Umlenkung&, Ablage,
-                                                      std::size_t) {
-    return nullptr;
+std::vector<std::unique_ptr<Maschinencode>>
+Maschinencode::Erzeuge(std::span<const Auftrag> auftraege, std::size_t) {
+    return std::vector<std::unique_ptr<Maschinencode>>(auftraege.size());
 }
 
 #endif

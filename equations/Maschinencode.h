@@ -10,8 +10,8 @@
 // die er nicht kann, ruft ihren Schritt.
 //
 // Der Code liegt in eigenen Seiten, die nie zugleich beschreibbar und
-// ausführbar sind. Ohne x86-64, ohne die Bau-Option oder ohne Speicher gibt es
-// keinen Maschinencode; dann rechnen die Schritte.
+// ausführbar sind; die Programme eines Laufs teilen sie sich. Ohne x86-64, ohne die Bau-Option oder
+// ohne Speicher gibt es keinen Maschinencode; dann rechnen die Schritte.
 
 #include "equations/AusfuehrbarerSpeicher.h"
 #include "equations/Codebedarf.h"
@@ -58,14 +58,21 @@ public:
         std::size_t schaetzung_ = 0;
     };
 
-    // Code für die Gleichungen, die plan in derselben Reihenfolge aufgenommen
-    // hat; nullptr, wo es keinen Maschinencode gibt oder er mehr als hoechstens
-    // Bytes bräuchte (die Erzeugung hört dann auf, sobald er zu groß wird).
-    // Blätter der Modellwerte lesen dort, wohin umlenken zeigt (leer: am Knoten).
-    static std::unique_ptr<Maschinencode> Erzeuge(std::span<const Gleichung> gleichungen,
-                                                  const Plan& plan,
-                                                  const Schrittprogramm::Umlenkung& umlenken,
-                                                  Ablage ablage, std::size_t hoechstens = SIZE_MAX);
+    // Ein Programm: seine Gleichungen, wie plan sie in derselben Reihenfolge
+    // aufgenommen hat. Blätter der Modellwerte lesen dort, wohin umlenken zeigt
+    // (leer: am Knoten).
+    struct Auftrag {
+        std::span<const Gleichung> Gleichungen;
+        const Plan* Bauplan = nullptr;
+        const Schrittprogramm::Umlenkung* Umlenken = nullptr;
+        Ablage Ziel = Ablage::Wert;
+    };
+    // Code für jedes Programm, alle in einem Bereich (eine Abbildung, ein
+    // Wechsel der Rechte für alle); je Auftrag nullptr, wo es keinen
+    // Maschinencode gibt oder er mehr als hoechstens Bytes bräuchte (die
+    // Erzeugung hört dann auf, sobald er zu groß wird).
+    static std::vector<std::unique_ptr<Maschinencode>> Erzeuge(std::span<const Auftrag> auftraege,
+                                                               std::size_t hoechstens = SIZE_MAX);
     // Ob diese Maschine Maschinencode erzeugen kann.
     static bool Verfuegbar();
 
@@ -88,7 +95,8 @@ private:
     Maschinencode() = default;
     std::size_t GleichungBei(std::uintptr_t adresse) const;
 
-    std::unique_ptr<AusfuehrbarerSpeicher> speicher_;
+    std::shared_ptr<const AusfuehrbarerSpeicher>
+        speicher_; // geteilt mit den anderen Programmen des Bereichs
     const std::uint8_t* code_ = nullptr;
     const std::uint8_t* eintritt_ = nullptr;
     std::size_t groesse_ = 0;

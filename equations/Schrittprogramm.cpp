@@ -44,31 +44,53 @@ void Schrittprogramm::Schliesse(bool maschinencode) {
 }
 
 void Schrittprogramm::Schliesse(bool maschinencode, Ablage ablage) {
-    raten_ = ablage == Ablage::Rate;
-    // Die Umlenkung gilt nur für den Bau; sie kann auf Daten des Aufrufers zeigen.
-    const Umlenkung umlenkung = umlenkung_ ? std::move(*umlenkung_) : Umlenkung{};
-    umlenkung_.reset();
-    if (maschinencode && Maschinencode::Verfuegbar()) {
+    const Abschluss a{this, ablage};
+    SchliesseZusammen({&a, 1}, maschinencode);
+}
+
+void Schrittprogramm::SchliesseZusammen(std::span<const Abschluss> programme, bool maschinencode) {
+    struct Vorbereitung {
+        Umlenkung umlenkung;
+        Maschinencode::Plan plan;
+        std::vector<Maschinencode::Gleichung> gleichungen;
+        bool versucht = false;
+    };
+    std::vector<Vorbereitung> vor(programme.size());
+    std::vector<Maschinencode::Auftrag> auftraege;
+    std::vector<std::size_t> auftragVon; // je Auftrag das Programm
+    for (std::size_t k = 0; k < programme.size(); ++k) {
+        Schrittprogramm& p = *programme[k].Programm;
+        Vorbereitung& v = vor[k];
+        p.raten_ = programme[k].Ziel == Ablage::Rate;
+        // Die Umlenkung gilt nur für den Bau; sie kann auf Daten des Aufrufers zeigen.
+        if (p.umlenkung_) v.umlenkung = std::move(*p.umlenkung_);
+        p.umlenkung_.reset();
+        if (!maschinencode || !Maschinencode::Verfuegbar()) continue;
         // Schritte nur für die Gleichungen, die der Maschinencode nicht selbst
         // rechnet (er ruft sie); die übrigen rechnen außerhalb des Codes, etwa
         // einzeln nach einer Rate, die nicht glatt ging, Knoten für Knoten.
-        Maschinencode::Plan plan;
-        std::vector<bool> noetig(eintraege_.size());
-        for (std::size_t i = 0; i < eintraege_.size(); ++i)
-            noetig[i] = !plan.Nimm(AlsGleichung(*baeume_[i]).Wurzel);
-        if (plan.Lohnt(GroessterMaschinencode)) {
-            BaueSchritte(umlenkung, &noetig);
-            std::vector<Maschinencode::Gleichung> gleichungen(eintraege_.size());
-            for (std::size_t i = 0; i < eintraege_.size(); ++i) {
-                const Eintrag& e = eintraege_[i];
-                gleichungen[i] = {AlsGleichung(*baeume_[i]).Wurzel, e.Ziel, e.Start[0].F, e.Start};
-            }
-            maschine_ = Maschinencode::Erzeuge(gleichungen, plan, umlenkung, ablage,
-                                               GroessterMaschinencode);
-            if (maschine_) return;
+        std::vector<bool> noetig(p.eintraege_.size());
+        for (std::size_t i = 0; i < p.eintraege_.size(); ++i)
+            noetig[i] = !v.plan.Nimm(AlsGleichung(*p.baeume_[i]).Wurzel);
+        if (!v.plan.Lohnt(GroessterMaschinencode)) continue;
+        p.BaueSchritte(v.umlenkung, &noetig);
+        v.gleichungen.resize(p.eintraege_.size());
+        for (std::size_t i = 0; i < p.eintraege_.size(); ++i) {
+            const Eintrag& e = p.eintraege_[i];
+            v.gleichungen[i] = {AlsGleichung(*p.baeume_[i]).Wurzel, e.Ziel, e.Start[0].F, e.Start};
         }
+        v.versucht = true;
+        auftraege.push_back({v.gleichungen, &v.plan, &v.umlenkung, programme[k].Ziel});
+        auftragVon.push_back(k);
     }
-    BaueSchritte(umlenkung, nullptr);
+    std::vector<std::unique_ptr<Maschinencode>> maschinen =
+        Maschinencode::Erzeuge(auftraege, GroessterMaschinencode);
+    for (std::size_t j = 0; j < maschinen.size(); ++j)
+        programme[auftragVon[j]].Programm->maschine_ = std::move(maschinen[j]);
+    for (std::size_t k = 0; k < programme.size(); ++k) {
+        Schrittprogramm& p = *programme[k].Programm;
+        if (!p.maschine_) p.BaueSchritte(vor[k].umlenkung, nullptr);
+    }
 }
 
 void Schrittprogramm::BaueSchritte(const Umlenkung& umlenkung, const std::vector<bool>* noetig) {

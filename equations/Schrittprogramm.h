@@ -53,6 +53,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 union Wort;
@@ -145,6 +146,14 @@ public:
     // gibt es Schritte nur für die Gleichungen, die der Code ruft.
     void Schliesse(bool maschinencode = false);
     void Schliesse(bool maschinencode, Ablage ablage);
+    // Schliesst mehrere Programme wie Schliesse je Programm; ihr Maschinencode
+    // liegt in einem Bereich, der nur einmal ausführbar wird (jede Abbildung und
+    // jeder Wechsel der Rechte kostet).
+    struct Abschluss {
+        Schrittprogramm* Programm;
+        Ablage Ziel;
+    };
+    static void SchliesseZusammen(std::span<const Abschluss> programme, bool maschinencode);
 
     std::size_t Anzahl() const { return eintraege_.size(); }
     const Maschinencode* Maschine() const { return maschine_.get(); }

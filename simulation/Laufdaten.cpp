@@ -56,12 +56,13 @@ Laufdaten::Laufdaten(const ObjektListe& objekte, bool euler, bool maschinencode)
     Rechnung = Schrittprogramm(umlenken);
     Rechnung.Reserviere(ErsterZustand());
     for (std::size_t i = 0; i < ErsterZustand(); ++i) Rechnung.Nimm(*Objekte[i]->Baum, &Werte[i]);
-    Rechnung.Schliesse(maschinencode);
     Bilanzen = Schrittprogramm(umlenken);
     Bilanzen.Reserviere(Zustaende.size());
     for (std::size_t i = 0; i < Zustaende.size(); ++i)
         Bilanzen.Nimm(*Zustaende[i]->Baum, &Felder[i].Hilfswert);
-    Bilanzen.Schliesse(maschinencode, euler ? Ablage::Wert : Ablage::Rate);
+    const Schrittprogramm::Abschluss programme[] = {
+        {&Rechnung, Ablage::Wert}, {&Bilanzen, euler ? Ablage::Wert : Ablage::Rate}};
+    Schrittprogramm::SchliesseZusammen(programme, maschinencode);
 
     for (const auto& o : objekte)
         if (o->VerzoegerungBenutzt) verlaeufe_.push_back({umlenken(&o->Wert), &o->Verlauf});

@@ -91,7 +91,8 @@ struct Lauf {
     explicit Lauf(const std::vector<std::string>& texte) : ziele(texte.size()) {
         for (const std::string& t : texte) baeume.push_back(umg.Baue(t));
     }
-    Schrittprogramm Programm(bool maschinencode, Ablage ablage = Ablage::Wert) {
+    // Noch nicht geschlossen.
+    Schrittprogramm Offen() {
         double* werte[5] = {&umg.A, &umg.B, &umg.C, &umg.X, &umg.Y};
         Schrittprogramm p([this, werte](const double* w) -> const double* {
             for (int i = 0; i < 5; ++i)
@@ -99,10 +100,33 @@ struct Lauf {
             return w;
         });
         for (std::size_t i = 0; i < baeume.size(); ++i) p.Nimm(*baeume[i], &ziele[i]);
+        return p;
+    }
+    Schrittprogramm Programm(bool maschinencode, Ablage ablage = Ablage::Wert) {
+        Schrittprogramm p = Offen();
         p.Schliesse(maschinencode, ablage);
         return p;
     }
 };
+
+// Die Rechte und die Abbildung, in der eine Adresse liegt (/proc/self/maps).
+struct Abbildung {
+    std::uintptr_t Von = 0, Bis = 0;
+    std::string Rechte;
+};
+Abbildung AbbildungVon(const void* adresse) {
+    const auto a = reinterpret_cast<std::uintptr_t>(adresse);
+    std::ifstream karte("/proc/self/maps");
+    std::string zeile;
+    while (std::getline(karte, zeile)) {
+        std::istringstream z(zeile);
+        Abbildung b;
+        char strich = 0;
+        z >> std::hex >> b.Von >> strich >> b.Bis >> b.Rechte;
+        if (b.Von <= a && a < b.Bis) return b;
+    }
+    return {};
+}
 
 struct Ausgang {
     bool Glatt;
@@ -210,19 +234,84 @@ TEST_F(MaschinencodeTest, SeitenNieZugleichBeschreibbarUndAusfuehrbar) {
     Lauf lauf({"A + B*C", "SIN(A)"});
     Schrittprogramm p = lauf.Programm(true);
     ASSERT_NE(p.Maschine(), nullptr);
-    const auto code = reinterpret_cast<std::uintptr_t>(p.Maschine()->Code());
-    std::ifstream karte("/proc/self/maps");
-    std::string zeile;
-    std::string rechte;
-    while (std::getline(karte, zeile)) {
-        std::istringstream z(zeile);
-        std::uintptr_t von = 0, bis = 0;
-        char strich = 0;
-        z >> std::hex >> von >> strich >> bis >> rechte;
-        if (von <= code && code < bis) break;
-        rechte.clear();
+    EXPECT_EQ(AbbildungVon(p.Maschine()->Code()).Rechte.substr(0, 3), "r-x");
+}
+
+// Wie im Lauf: Werte und Raten zusammen geschlossen rechnen dieselben Bits wie
+// jedes Programm allein, und ihr Code liegt in einer Abbildung (eine für beide).
+TEST_F(MaschinencodeTest, ZusammenGeschlosseneProgrammeTeilenEinenBereich) {
+    const std::vector<std::string> texte = {"A*B + NOISE(1)", "C/A - SIN(B)", "1/(C - X)",
+                                            "MAX(A; Y)*B"};
+    const double werte[] = {2, 3, 4, 4, 0.5}; // 1/(C − X) scheitert
+    // Je Fall: was RechneAlle und RechneRaten hinterlassen.
+    const auto rechne = [&](Lauf& lauf, const Schrittprogramm& w, const Schrittprogramm& r) {
+        std::copy(werte, werte + 5, lauf.feld);
+        Uebersetzer& u = lauf.umg.u;
+        u.SetzeZufallssaat(5);
+        std::vector<std::uint64_t> e;
+        e.push_back(w.RechneAlle(u, [] {}));
+        e.push_back(static_cast<std::uint64_t>(u.RechenFehler));
+        u.RechenFehler = Laufzeitfehler::Keiner;
+        for (double z : lauf.ziele) e.push_back(std::bit_cast<std::uint64_t>(z));
+        std::vector<double> raten(texte.size(), -1.0);
+        const std::ptrdiff_t versatz =
+            reinterpret_cast<char*>(raten.data()) - reinterpret_cast<char*>(lauf.ziele.data());
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            i = r.RechneRaten(i, u, versatz, 0.25);
+            e.insert(e.end(), {i, u.Zufallszustand});
+        }
+        for (double x : raten) e.push_back(std::bit_cast<std::uint64_t>(x));
+        return e;
+    };
+    Lauf einzeln(texte);
+    const Schrittprogramm w1 = einzeln.Programm(true);
+    const Schrittprogramm r1 = einzeln.Programm(true, Ablage::Rate);
+    Lauf zusammen(texte);
+    Schrittprogramm w2 = zusammen.Offen();
+    Schrittprogramm r2 = zusammen.Offen();
+    const Schrittprogramm::Abschluss beide[] = {{&w2, Ablage::Wert}, {&r2, Ablage::Rate}};
+    Schrittprogramm::SchliesseZusammen(beide, true);
+    ASSERT_TRUE(w2.MitMaschinencode() && r2.MitMaschinencode());
+    EXPECT_EQ(rechne(zusammen, w2, r2), rechne(einzeln, w1, r1));
+    const Abbildung a = AbbildungVon(w2.Maschine()->Code());
+    const Abbildung b = AbbildungVon(r2.Maschine()->Code());
+    EXPECT_EQ(a.Von, b.Von);
+    EXPECT_EQ(a.Rechte.substr(0, 3), "r-x");
+}
+
+// Wird ein Programm des Bereichs zu groß, bekommt das nächste seinen Platz und
+// rechnet, als wäre es allein; das zu große rechnet mit den Schritten.
+TEST_F(MaschinencodeTest, ZuGrossesProgrammGibtSeinenPlatzImBereichAb) {
+    Umgebung umg;
+    umg.A = 1.5;
+    umg.B = -2;
+    umg.C = 3;
+    umg.X = 0.5;
+    std::vector<std::unique_ptr<Ausdrucksbaum>> baeume;
+    for (int i = 0; i < 100; ++i) baeume.push_back(umg.Baue("A*B - C/(X + 1)"));
+    const auto klein = umg.Baue("A*B - C");
+    std::vector<double> ziele(baeume.size() + 1, -1.0);
+    Maschinencode::Plan grossPlan, kleinPlan;
+    std::vector<Maschinencode::Gleichung> gross, nur;
+    for (std::size_t i = 0; i < baeume.size(); ++i) {
+        const Knoten* w = AlsGleichung(*baeume[i]).Wurzel;
+        ASSERT_TRUE(grossPlan.Nimm(w));
+        gross.push_back({w, &ziele[i], nullptr, nullptr});
     }
-    EXPECT_EQ(rechte.substr(0, 3), "r-x");
+    ASSERT_TRUE(kleinPlan.Nimm(AlsGleichung(*klein).Wurzel));
+    nur.push_back({AlsGleichung(*klein).Wurzel, &ziele.back(), nullptr, nullptr});
+    const Maschinencode::Auftrag auftraege[] = {{gross, &grossPlan, nullptr, Ablage::Wert},
+                                                {nur, &kleinPlan, nullptr, Ablage::Wert}};
+    // Das kleine braucht gut 1 KB (Prüfstellen, Eintritt), das große viel mehr.
+    const auto maschinen = Maschinencode::Erzeuge(auftraege, 4096);
+    ASSERT_EQ(maschinen.size(), 2u);
+    EXPECT_EQ(maschinen[0], nullptr);
+    ASSERT_NE(maschinen[1], nullptr);
+    std::uint32_t zustand = 0;
+    EXPECT_EQ(maschinen[1]->Rechne(0, umg.u, zustand), 1u);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(ziele.back()),
+              std::bit_cast<std::uint64_t>(1.5 * -2 - 3));
+    EXPECT_EQ(ziele.front(), -1.0);
 }
 
 } // namespace
