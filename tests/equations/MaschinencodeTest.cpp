@@ -231,10 +231,15 @@ TEST_F(MaschinencodeTest, ZuGrosserCodeRechnetMitDenSchritten) {
 }
 
 TEST_F(MaschinencodeTest, SeitenNieZugleichBeschreibbarUndAusfuehrbar) {
-    Lauf lauf({"A + B*C", "SIN(A)"});
-    Schrittprogramm p = lauf.Programm(true);
-    ASSERT_NE(p.Maschine(), nullptr);
-    EXPECT_EQ(AbbildungVon(p.Maschine()->Code()).Rechte.substr(0, 3), "r-x");
+    // Ein kleines Programm auf kleinen Seiten, ein großes auf großen.
+    for (std::size_t n : {std::size_t{2}, std::size_t{600}}) {
+        Lauf lauf(std::vector<std::string>(n, "A + B*C - SIN(A)"));
+        Schrittprogramm p = lauf.Programm(true);
+        ASSERT_NE(p.Maschine(), nullptr);
+        const auto* code = static_cast<const std::uint8_t*>(p.Maschine()->Code());
+        EXPECT_EQ(AbbildungVon(code).Rechte.substr(0, 3), "r-x") << n;
+        EXPECT_EQ(AbbildungVon(code + p.Maschine()->Groesse() - 1).Rechte.substr(0, 3), "r-x") << n;
+    }
 }
 
 // Wie im Lauf: Werte und Raten zusammen geschlossen rechnen dieselben Bits wie
