@@ -1,4 +1,7 @@
-// Die Erzeugung des Maschinencodes (mit Xbyak). Aufbau eines Codes:
+// Die Erzeugung des Maschinencodes. Was je Gleichung und Knoten vorkommt,
+// schreibt der Erzeuger als Bytes selbst (die Bytes, die Xbyak für dieselben
+// Befehle schreibt); Xbyak setzt nur die festen Teile (Stützen, Eintritt,
+// Rückkehr). Aufbau eines Codes:
 //   Abbruch       liefert die Adresse hinter dem Aufruf, der hierher führte
 //   Pruefe0 … 15  der seltene Weg der Bereichsprüfung, je xmm-Register
 //   Gleichungen   in Rechenfolge, danach Rückkehr mit 0
@@ -58,8 +61,22 @@ bool Neutral(SymbolArt op, const Knoten& blatt) {
     return bits == std::bit_cast<std::uint64_t>(1.0);
 }
 
-// Zweites Byte skalarer SSE-Befehle nach F2 0F.
-constexpr std::uint8_t Laden = 0x10, Ablegen = 0x11;
+// SSE2-Befehle: Präfix (F2 skalar, 66 gepackt), 0F, Befehlsbyte; hier nach
+// ihrem Namen im Assembler.
+constexpr std::uint8_t Skalar = 0xF2, Gepackt = 0x66;
+constexpr std::uint8_t Laden = 0x10, Ablegen = 0x11; // movsd
+constexpr std::uint8_t Sqrtsd = 0x51, Mulsd = 0x59, Subsd = 0x5C, Minsd = 0x5D, Maxsd = 0x5F,
+                       Cmpsd = 0xC2;
+constexpr std::uint8_t Movapd = 0x28, Andpd = 0x54, Andnpd = 0x55, Orpd = 0x56, Xorpd = 0x57;
+// Prädikate von cmpsd.
+enum Praedikat : std::uint8_t {
+    IstGleich = 0,
+    IstKleiner = 1,
+    IstKleinerGleich = 2,
+    IstUngleich = 4
+};
+// Nummern der Allzweckregister (ModRM/REX).
+constexpr int Rax = 0, Rcx = 1, Rbp = 5, Rsi = 6, Rdi = 7;
 
 std::uint8_t SseBefehl(SymbolArt op) {
     switch (op) {
@@ -76,8 +93,6 @@ std::uint8_t SseBefehl(SymbolArt op) {
 
 } // namespace
 
-using Xbyak::Address;
-using Speicheroperand = Xbyak::Operand;
 using Xbyak::Xmm;
 
 class Codeerzeuger : public Xbyak::CodeGenerator {
@@ -98,8 +113,6 @@ private:
     // ausgerichtet (beim Eintritt 8 daneben, sechs Register gerettet).
     static constexpr int Rahmen = 8 + 8 + 8 * 15;
     static int Rettplatz(int r) { return -24 - 8 * r; }
-    // Xbyak nimmt Versätze als size_t (negative im Zweierkomplement).
-    static std::size_t Versatz(std::intptr_t v) { return static_cast<std::size_t>(v); }
 
     struct Pruefstelle {
         std::size_t Sprung;  // Stelle des rel32 von ja
@@ -125,13 +138,27 @@ private:
     void Aufruf(const void* ziel, int d, int argumente);
     void FehlerNachAufruf();
     void Pruefe(int d);
-    void SseRegister(std::uint8_t befehl, int ziel, int quelle);
-    // Ohne Xbyak für die häufigsten Befehle: Bytes anhängen, call/jmp rel32,
-    // skalare SSE-Befehle (F2 0F befehl) mit einem Register oder Speicheroperanden.
-    void Roh(const std::uint8_t* b, std::size_t n);
+    // Ohne Xbyak für alles, was je Gleichung und Knoten vorkommt (Xbyak nur
+    // für Eintritt, Rückkehr und Stützen): Bytes anhängen, call/jmp rel32,
+    // SSE2-Befehle mit Registern oder einem Speicheroperanden, mov mit 64 Bit.
+    template <std::size_t N> void Roh(const std::uint8_t (&b)[N], std::size_t n = N);
+    void RohBlock(const std::uint8_t* b, std::size_t n);
     void Relativ(std::uint8_t befehl, std::size_t ziel);
-    static std::size_t SseKopf(std::uint8_t* b, std::uint8_t befehl, int reg, int rm);
-    void Sse(std::uint8_t befehl, int reg, int basis, std::int32_t versatz);
+    static std::size_t SseKopf(std::uint8_t* b, std::uint8_t praefix, std::uint8_t befehl, int reg,
+                               int rm);
+    static std::size_t Speicherteil(std::uint8_t* b, std::size_t n, int reg, int basis,
+                                    std::int32_t versatz, bool plusRcx);
+    void Sse(std::uint8_t befehl, int reg, int basis, std::int32_t versatz,
+             std::uint8_t praefix = Skalar);
+    void SseRegister(std::uint8_t befehl, int ziel, int quelle, std::uint8_t praefix = Skalar);
+    void GepacktRegister(std::uint8_t befehl, int ziel, int quelle) {
+        SseRegister(befehl, ziel, quelle, Gepackt);
+    }
+    void Kopiere(int ziel, int quelle) { GepacktRegister(Movapd, ziel, quelle); }
+    void Vergleiche(Praedikat p, int ziel, int quelle);
+    void MitMaske(std::uint8_t befehl, int reg, Maske m);
+    void Mov64(int reg, std::uint64_t wert);
+    void RufeRax();
     // Wo ein Wert liegt: Basisregister (Nummer: 3 rbx, 13 r13, 0 rax) und Versatz.
     struct Basisort {
         int Register;
@@ -140,13 +167,12 @@ private:
     Basisort Basis(const double* p);
     void SseWert(std::uint8_t befehl, int reg, const double* p);
     void SseBlatt(std::uint8_t befehl, int reg, const Knoten& k);
-    template <class F> void MitMaske(Maske m, F&& emit);
-    template <class F> void MitWert(const double* p, F&& emit);
     const double* Adresse(const Knoten& k) const;
     std::size_t Zahl(double wert);
     void Springe(std::uint8_t bedingung, std::size_t& stelle);
     void Setze(std::size_t stelle, std::size_t ziel) {
-        rewrite(stelle, static_cast<std::uint32_t>(ziel - (stelle + 4)), 4);
+        const auto abstand = static_cast<std::uint32_t>(ziel - (stelle + 4));
+        std::memcpy(top_ + stelle, &abstand, 4);
     }
     void Zurueck();
 
@@ -195,9 +221,8 @@ void Codeerzeuger::Stuetzen() {
 }
 
 void Codeerzeuger::Springe(std::uint8_t bedingung, std::size_t& stelle) {
-    db(0x0F);
-    db(bedingung);
-    dd(0);
+    const std::uint8_t b[] = {0x0F, bedingung, 0, 0, 0, 0}; // jcc rel32
+    Roh(b);
     stelle = getSize() - 4;
 }
 
@@ -222,7 +247,7 @@ void Codeerzeuger::Pruefe(int d) {
                               0,
                               0,
                               0};
-    Roh(b, sizeof b);
+    Roh(b);
     Pruefstelle p{};
     p.Sprung = getSize() - 4;
     p.Zurueck = getSize();
@@ -231,8 +256,9 @@ void Codeerzeuger::Pruefe(int d) {
 }
 
 void Codeerzeuger::FehlerNachAufruf() {
-    mov(rax, qword[rbp - 16]);
-    cmp(byte[rax], 0);
+    static constexpr std::uint8_t b[] = {0x48, 0x8B, 0x45, 0xF0, // mov rax, [rbp − 16]
+                                         0x80, 0x38, 0x00};      // cmp byte [rax], 0
+    Roh(b);
     std::size_t stelle = 0;
     Springe(0x85, stelle); // jne
     fehlerspruenge_.push_back(stelle);
@@ -252,11 +278,32 @@ const double* Codeerzeuger::Adresse(const Knoten& k) const {
     return k.WertVerweis;
 }
 
-void Codeerzeuger::Roh(const std::uint8_t* b, std::size_t n) {
+// Kopiert immer alle N Bytes (feste Länge: ein paar Befehle statt memcpy) und
+// rückt um die n gültigen weiter; der Rest wird danach überschrieben.
+template <std::size_t N> void Codeerzeuger::Roh(const std::uint8_t (&b)[N], std::size_t n) {
+    if (size_ + N > maxSize_) throw Xbyak::Error(Xbyak::ERR_CODE_IS_TOO_BIG);
+    std::memcpy(top_ + size_, b, N);
+    size_ += n;
+}
+
+void Codeerzeuger::RohBlock(const std::uint8_t* b, std::size_t n) {
     if (n == 0) return; // b darf dann auch nullptr sein (ein leeres Feld)
     if (size_ + n > maxSize_) throw Xbyak::Error(Xbyak::ERR_CODE_IS_TOO_BIG);
     std::memcpy(top_ + size_, b, n);
     size_ += n;
+}
+
+void Codeerzeuger::Mov64(int reg, std::uint64_t wert) {
+    // mov r64, imm64: REX.W [B], B8 + Register, 8 Bytes Wert.
+    std::uint8_t b[10] = {static_cast<std::uint8_t>(reg >= 8 ? 0x49 : 0x48),
+                          static_cast<std::uint8_t>(0xB8 | (reg & 7))};
+    std::memcpy(b + 2, &wert, 8);
+    Roh(b);
+}
+
+void Codeerzeuger::RufeRax() {
+    static constexpr std::uint8_t b[] = {0xFF, 0xD0}; // call rax
+    Roh(b);
 }
 
 void Codeerzeuger::Relativ(std::uint8_t befehl, std::size_t ziel) {
@@ -264,20 +311,21 @@ void Codeerzeuger::Relativ(std::uint8_t befehl, std::size_t ziel) {
         static_cast<std::ptrdiff_t>(ziel) - static_cast<std::ptrdiff_t>(getSize() + 2);
     if (befehl == 0xE9 && kurz >= -128 && kurz <= 127) {
         const std::uint8_t b[2] = {0xEB, static_cast<std::uint8_t>(kurz)}; // jmp rel8
-        Roh(b, sizeof b);
+        Roh(b);
         return;
     }
     std::uint8_t b[5] = {befehl};
     const auto abstand = static_cast<std::uint32_t>(ziel - (getSize() + 5));
     std::memcpy(b + 1, &abstand, 4);
-    Roh(b, sizeof b);
+    Roh(b);
 }
 
-// F2 [REX] 0F befehl nach b; REX, wo reg (ModRM.reg) oder rm (ModRM.rm, Basis)
-// über 7 liegt. Liefert die Zahl der Bytes.
-std::size_t Codeerzeuger::SseKopf(std::uint8_t* b, std::uint8_t befehl, int reg, int rm) {
+// Präfix [REX] 0F befehl nach b; REX, wo reg (ModRM.reg) oder rm (ModRM.rm,
+// Basis) über 7 liegt. Liefert die Zahl der Bytes.
+std::size_t Codeerzeuger::SseKopf(std::uint8_t* b, std::uint8_t praefix, std::uint8_t befehl,
+                                  int reg, int rm) {
     std::size_t n = 0;
-    b[n++] = 0xF2;
+    b[n++] = praefix;
     const int rex = (reg >= 8 ? 4 : 0) | (rm >= 8 ? 1 : 0);
     if (rex != 0) b[n++] = static_cast<std::uint8_t>(0x40 | rex);
     b[n++] = 0x0F;
@@ -285,29 +333,56 @@ std::size_t Codeerzeuger::SseKopf(std::uint8_t* b, std::uint8_t befehl, int reg,
     return n;
 }
 
-// F2 [REX] 0F befehl ModRM [Versatz]: reg mit [basis + versatz] (basis rbx oder
-// r13) oder, bei basis < 0, Rip-relativ (Versatz später gesetzt).
-void Codeerzeuger::Sse(std::uint8_t befehl, int reg, int basis, std::int32_t versatz) {
-    std::uint8_t b[9];
-    std::size_t n = SseKopf(b, befehl, reg, basis);
+// ModRM [SIB] [Versatz] für reg mit [basis + versatz], mit plusRcx mit [basis +
+// rcx + versatz] (basis eine Registernummer, nicht rsp oder r12: die bräuchten
+// ein SIB-Byte als Basis), nach b ab n. Liefert das neue n.
+std::size_t Codeerzeuger::Speicherteil(std::uint8_t* b, std::size_t n, int reg, int basis,
+                                       std::int32_t versatz, bool plusRcx) {
     const auto r = static_cast<std::uint8_t>((reg & 7) << 3);
-    if (basis < 0) {
-        b[n++] = static_cast<std::uint8_t>(0x05 | r);
-        versatz = 0;
-    } else if (versatz == 0 && (basis & 7) != 5) {
-        b[n++] = static_cast<std::uint8_t>(r | (basis & 7));
-        Roh(b, n);
-        return;
-    } else if (versatz >= -128 && versatz <= 127) {
-        b[n++] = static_cast<std::uint8_t>(0x40 | r | (basis & 7));
+    const auto rm = static_cast<std::uint8_t>(plusRcx ? 4 : basis & 7);
+    // Ohne Versatz kein Byte dafür, außer bei rbp und r13 (dort hieße mod 00 Rip
+    // beziehungsweise keine Basis).
+    const std::uint8_t mod = versatz == 0 && (basis & 7) != 5    ? 0x00
+                             : versatz >= -128 && versatz <= 127 ? 0x40
+                                                                 : 0x80;
+    b[n++] = static_cast<std::uint8_t>(mod | r | rm);
+    if (plusRcx) b[n++] = static_cast<std::uint8_t>(Rcx << 3 | (basis & 7));
+    if (mod == 0x40) {
         b[n++] = static_cast<std::uint8_t>(versatz);
-        Roh(b, n);
-        return;
-    } else {
-        b[n++] = static_cast<std::uint8_t>(0x80 | r | (basis & 7));
+    } else if (mod == 0x80) {
+        std::memcpy(b + n, &versatz, 4);
+        n += 4;
     }
-    std::memcpy(b + n, &versatz, 4);
-    Roh(b, n + 4);
+    return n;
+}
+
+// Präfix [REX] 0F befehl ModRM [Versatz]: reg mit [basis + versatz] oder, bei
+// basis < 0, Rip-relativ (Versatz später gesetzt).
+void Codeerzeuger::Sse(std::uint8_t befehl, int reg, int basis, std::int32_t versatz,
+                       std::uint8_t praefix) {
+    std::uint8_t b[10] = {};
+    std::size_t n = SseKopf(b, praefix, befehl, reg, basis);
+    if (basis < 0) {
+        b[n++] = static_cast<std::uint8_t>(0x05 | (reg & 7) << 3);
+        Roh(b, n + 4);
+        return;
+    }
+    Roh(b, Speicherteil(b, n, reg, basis, versatz, false));
+}
+
+// cmpsd ziel, quelle, Prädikat: das Prädikat als Byte hinter ModRM.
+void Codeerzeuger::Vergleiche(Praedikat p, int ziel, int quelle) {
+    std::uint8_t b[6] = {};
+    std::size_t n = SseKopf(b, Skalar, Cmpsd, ziel, quelle);
+    b[n++] = static_cast<std::uint8_t>(0xC0 | (ziel & 7) << 3 | (quelle & 7));
+    b[n++] = p;
+    Roh(b, n);
+}
+
+// befehl reg, [rip + Maske] (gepackt, 16 Bytes; der Versatz kommt im Schluss).
+void Codeerzeuger::MitMaske(std::uint8_t befehl, int reg, Maske m) {
+    Sse(befehl, reg, -1, 0, Gepackt);
+    verweise_.push_back({getSize() - 4, m});
 }
 
 Codeerzeuger::Basisort Codeerzeuger::Basis(const double* p) {
@@ -320,8 +395,8 @@ Codeerzeuger::Basisort Codeerzeuger::Basis(const double* p) {
             return {b == 0 ? 3 : 13, static_cast<std::int32_t>(abstand)};
     }
     // Außer Reichweite beider Basen: die Adresse in rax.
-    mov(rax, static_cast<std::uint64_t>(a));
-    return {0, 0};
+    Mov64(Rax, static_cast<std::uint64_t>(a));
+    return {Rax, 0};
 }
 
 void Codeerzeuger::SseWert(std::uint8_t befehl, int reg, const double* p) {
@@ -338,21 +413,10 @@ void Codeerzeuger::SseBlatt(std::uint8_t befehl, int reg, const Knoten& k) {
     verweise_.push_back({getSize() - 4, Masken + Zahl(k.Wert)});
 }
 
-template <class F> void Codeerzeuger::MitWert(const double* p, F&& emit) {
-    const Basisort o = Basis(p);
-    const Xbyak::Reg64 basis = o.Register == 3 ? rbx : o.Register == 13 ? r13 : rax;
-    emit(qword[basis + Versatz(o.Versatz)]);
-}
-
-template <class F> void Codeerzeuger::MitMaske(Maske m, F&& emit) {
-    emit(xword[rip]);
-    verweise_.push_back({getSize() - 4, m});
-}
-
-// F2 [REX] 0F befehl ModRM: ein skalarer SSE-Befehl zwischen zwei Registern.
-void Codeerzeuger::SseRegister(std::uint8_t befehl, int ziel, int quelle) {
-    std::uint8_t b[5];
-    std::size_t n = SseKopf(b, befehl, ziel, quelle);
+// Präfix [REX] 0F befehl ModRM: ein SSE-Befehl zwischen zwei Registern.
+void Codeerzeuger::SseRegister(std::uint8_t befehl, int ziel, int quelle, std::uint8_t praefix) {
+    std::uint8_t b[5] = {};
+    std::size_t n = SseKopf(b, praefix, befehl, ziel, quelle);
     b[n++] = static_cast<std::uint8_t>(0xC0 | (ziel & 7) << 3 | (quelle & 7));
     Roh(b, n);
 }
@@ -376,7 +440,7 @@ bool Codeerzeuger::Verknuepfung(const Knoten& k, int d) {
         Rechne(r, d);
         SseBlatt(Laden, d + 1, l);
         SseRegister(befehl, d + 1, d);
-        movapd(Xmm(d), Xmm(d + 1));
+        Kopiere(d, d + 1);
     } else if (vertauschbar) {
         Rechne(l, d);
         Rechne(r, d + 1);
@@ -385,7 +449,7 @@ bool Codeerzeuger::Verknuepfung(const Knoten& k, int d) {
         Rechne(r, d);
         Rechne(l, d + 1);
         SseRegister(befehl, d + 1, d);
-        movapd(Xmm(d), Xmm(d + 1));
+        Kopiere(d, d + 1);
     }
     Pruefe(d);
     return true;
@@ -394,59 +458,60 @@ bool Codeerzeuger::Verknuepfung(const Knoten& k, int d) {
 // Argumente in xmm d … d+argumente−1, Ergebnis nach xmm d; die Werte darunter
 // überleben den Aufruf im Rahmen.
 void Codeerzeuger::Aufruf(const void* ziel, int d, int argumente) {
-    for (int r = 0; r < d; ++r) movsd(qword[rbp + Versatz(Rettplatz(r))], Xmm(r));
+    for (int r = 0; r < d; ++r) Sse(Ablegen, r, Rbp, Rettplatz(r));
     if (d != 0)
-        for (int j = 0; j < argumente; ++j) movapd(Xmm(j), Xmm(d + j));
-    mov(rdi, r12);
-    mov(rax, reinterpret_cast<std::uint64_t>(ziel));
-    call(rax);
-    if (d != 0) movapd(Xmm(d), xmm0);
-    for (int r = 0; r < d; ++r) movsd(Xmm(r), qword[rbp + Versatz(Rettplatz(r))]);
+        for (int j = 0; j < argumente; ++j) Kopiere(j, d + j);
+    static constexpr std::uint8_t rdiAusR12[] = {0x4C, 0x89, 0xE7}; // mov rdi, r12
+    Roh(rdiAusR12);
+    Mov64(Rax, reinterpret_cast<std::uint64_t>(ziel));
+    RufeRax();
+    if (d != 0) Kopiere(d, 0);
+    for (int r = 0; r < d; ++r) Sse(Laden, r, Rbp, Rettplatz(r));
 }
 
 bool Codeerzeuger::SelbstGerechnet(const Knoten& k, Selbst s, int d) {
-    const Xmm x(d);
+    const int x = d;
     switch (s) {
     case Selbst::Max: {
         // b > a ? b : a ist maxsd(b, a).
         const bool ga = Rechne(*k.Argument[0], d);
         const bool gb = Rechne(*k.Argument[1], d + 1);
-        maxsd(Xmm(d + 1), x);
-        movapd(x, Xmm(d + 1));
+        SseRegister(Maxsd, d + 1, x);
+        Kopiere(x, d + 1);
         return ga && gb;
     }
     case Selbst::Min: {
         // a < b ? a : b ist minsd(a, b).
         const bool ga = Rechne(*k.Argument[0], d);
         const bool gb = Rechne(*k.Argument[1], d + 1);
-        minsd(x, Xmm(d + 1));
+        SseRegister(Minsd, x, d + 1);
         return ga && gb;
     }
     case Selbst::Abs:
         Rechne(*k.Argument[0], d);
-        MitMaske(Betrag, [&](const Speicheroperand& o) { andpd(x, o); });
+        MitMaske(Andpd, x, Betrag);
         return false;
     case Selbst::Sign: {
         Rechne(*k.Argument[0], d);
-        const Xmm t(d + 1), n(d + 2);
-        xorpd(t, t);
-        cmpltsd(t, x); // 0 < x
-        MitMaske(Eins, [&](const Speicheroperand& o) { andpd(t, o); });
-        xorpd(n, n);
-        cmpltsd(x, n); // x < 0
-        MitMaske(MinusEins, [&](const Speicheroperand& o) { andpd(x, o); });
-        orpd(x, t);
+        const int t = d + 1, n = d + 2;
+        GepacktRegister(Xorpd, t, t);
+        Vergleiche(IstKleiner, t, x); // 0 < x
+        MitMaske(Andpd, t, Eins);
+        GepacktRegister(Xorpd, n, n);
+        Vergleiche(IstKleiner, x, n); // x < 0
+        MitMaske(Andpd, x, MinusEins);
+        GepacktRegister(Orpd, x, t);
         return true;
     }
     case Selbst::Sqr:
         Rechne(*k.Argument[0], d);
-        mulsd(x, x);
+        SseRegister(Mulsd, x, x);
         Pruefe(d);
         return true;
     case Selbst::Sqrt:
         // Ein negatives Argument gibt NaN: die Prüfung bricht ab.
         Rechne(*k.Argument[0], d);
-        sqrtsd(x, x);
+        SseRegister(Sqrtsd, x, x);
         Pruefe(d);
         return true;
     default:
@@ -455,52 +520,52 @@ bool Codeerzeuger::SelbstGerechnet(const Knoten& k, Selbst s, int d) {
     // Auswahl mit Maske: (m & dann) | (~m & sonst), Argumente in Textfolge.
     for (std::size_t j = 0; j < Argumentzahl(k.Art); ++j)
         Rechne(*k.Argument[j], d + static_cast<int>(j));
-    const Xmm a(d), b(d + 1), c(d + 2), e(d + 3);
+    const int a = d, b = d + 1, c = d + 2, e = d + 3;
     if (s == Selbst::Switch) {
         // c = 0 ? a : b
-        xorpd(e, e);
-        cmpeqsd(e, c);
-        andpd(a, e);
-        andnpd(e, b);
-        orpd(a, e);
+        GepacktRegister(Xorpd, e, e);
+        Vergleiche(IstGleich, e, c);
+        GepacktRegister(Andpd, a, e);
+        GepacktRegister(Andnpd, e, b);
+        GepacktRegister(Orpd, a, e);
         return false;
     }
     if (s == Selbst::Clip) {
         // c >= d ? a : b, also d <= c
-        cmplesd(e, c);
-        andpd(a, e);
-        andnpd(e, b);
-        orpd(a, e);
+        Vergleiche(IstKleinerGleich, e, c);
+        GepacktRegister(Andpd, a, e);
+        GepacktRegister(Andnpd, e, b);
+        GepacktRegister(Orpd, a, e);
         return false;
     }
     // WENN(a rel b; dann; sonst)
-    Xmm m = a;
+    int m = a;
     switch (k.Relation) {
     case Vergleich::Gleich:
-        cmpeqsd(a, b);
+        Vergleiche(IstGleich, a, b);
         break;
     case Vergleich::Kleiner:
-        cmpltsd(a, b);
+        Vergleiche(IstKleiner, a, b);
         break;
     case Vergleich::KleinerGleich:
-        cmplesd(a, b);
+        Vergleiche(IstKleinerGleich, a, b);
         break;
     case Vergleich::Ungleich:
-        cmpneqsd(a, b);
+        Vergleiche(IstUngleich, a, b);
         break;
     case Vergleich::Groesser:
-        cmpltsd(b, a);
+        Vergleiche(IstKleiner, b, a);
         m = b;
         break;
     case Vergleich::GroesserGleich:
-        cmplesd(b, a);
+        Vergleiche(IstKleinerGleich, b, a);
         m = b;
         break;
     }
-    andpd(c, m);
-    andnpd(m, e);
-    orpd(m, c);
-    if (m.getIdx() != a.getIdx()) movapd(a, m);
+    GepacktRegister(Andpd, c, m);
+    GepacktRegister(Andnpd, m, e);
+    GepacktRegister(Orpd, m, c);
+    if (m != a) Kopiere(a, m);
     return false;
 }
 
@@ -514,12 +579,12 @@ bool Codeerzeuger::Funktion(const Knoten& k, int d) {
         // Erst der Anfangswert, dann die Verzögerung.
         Rechne(arg(1), d);
         Rechne(arg(0), d + 1);
-        mov(rsi, reinterpret_cast<std::uint64_t>(&k));
+        Mov64(Rsi, reinterpret_cast<std::uint64_t>(&k));
         Aufruf(reinterpret_cast<const void*>(&Verzoegerung), d, 2);
         break;
     case SymbolArt::Tabellenfunktion:
         Rechne(arg(0), d);
-        mov(rsi, reinterpret_cast<std::uint64_t>(k.Punkte));
+        Mov64(Rsi, reinterpret_cast<std::uint64_t>(k.Punkte));
         Aufruf(reinterpret_cast<const void*>(e.TabellenRoutine), d, 1);
         break;
     default: {
@@ -541,7 +606,11 @@ bool Codeerzeuger::Funktion(const Knoten& k, int d) {
             break;
         default:
             ziel = reinterpret_cast<const void*>(e.WennRoutine);
-            mov(esi, static_cast<std::uint32_t>(k.Relation));
+            // mov esi, imm32
+            std::uint8_t b[5] = {0xBE};
+            const auto relation = static_cast<std::uint32_t>(k.Relation);
+            std::memcpy(b + 1, &relation, 4);
+            Roh(b);
             break;
         }
         Aufruf(ziel, d, static_cast<int>(n));
@@ -562,9 +631,9 @@ bool Codeerzeuger::Rechne(const Knoten& k, int d) {
     case SymbolArt::Negation: {
         // 0 − x: keine negative Null.
         const bool g = Rechne(*k.Argument[0], d);
-        xorpd(Xmm(d + 1), Xmm(d + 1));
-        subsd(Xmm(d + 1), Xmm(d));
-        movapd(Xmm(d), Xmm(d + 1));
+        GepacktRegister(Xorpd, d + 1, d + 1);
+        SseRegister(Subsd, d + 1, d);
+        Kopiere(d, d + 1);
         return g;
     }
     case SymbolArt::Plus:
@@ -583,41 +652,61 @@ bool Codeerzeuger::Rechne(const Knoten& k, int d) {
     }
 }
 
+// Die Felder des Maschinenstands, die der Code liest, mit einem Byte Versatz.
+static_assert(offsetof(Maschinenstand, Zustand) < 128 && offsetof(Maschinenstand, Anfang) < 128 &&
+              offsetof(Maschinenstand, Faktor) < 128 && offsetof(Maschinenstand, Versatz) < 128);
+
 void Codeerzeuger::Gleichung(const Maschinencode::Gleichung& g, bool selbst, bool ruft) {
     anfaenge_.push_back(static_cast<std::uint32_t>(getSize()));
     reste_.push_back({static_cast<std::uint32_t>(pruefungen_.size()),
                       static_cast<std::uint32_t>(fehlerspruenge_.size())});
     gleichungszahlen_.clear();
+    // Der Maschinenstand liegt in [rbp − 8]; seine Felder mit einem Byte Versatz.
+    static constexpr std::uint8_t stand[] = {0x48, 0x8B, 0x45, 0xF8}; // mov rax, [rbp − 8]
     if (ruft) {
         // Zufallszustand vor der Gleichung, für das Nachrechnen nach einem Abbruch.
-        mov(rax, qword[rbp - 8]);
-        mov(rcx, qword[rax + offsetof(Maschinenstand, Zustand)]);
-        mov(ecx, dword[rcx]);
-        mov(dword[rax + offsetof(Maschinenstand, Anfang)], ecx);
+        static constexpr std::uint8_t zustand[] = {
+            0x48,
+            0x8B,
+            0x45,
+            0xF8, // mov rax, [rbp − 8]
+            0x48,
+            0x8B,
+            0x48,
+            offsetof(Maschinenstand, Zustand), // mov rcx, [rax + Zustand]
+            0x8B,
+            0x09, // mov ecx, [rcx]
+            0x89,
+            0x48,
+            offsetof(Maschinenstand, Anfang)}; // mov [rax + Anfang], ecx
+        Roh(zustand);
     }
     if (selbst) {
         Rechne(*g.Wurzel, 0);
     } else {
-        mov(rdi, reinterpret_cast<std::uint64_t>(g.Start));
-        mov(rsi, r12);
-        mov(rax, reinterpret_cast<std::uint64_t>(g.F));
-        call(rax);
+        Mov64(Rdi, reinterpret_cast<std::uint64_t>(g.Start));
+        static constexpr std::uint8_t rsiAusR12[] = {0x4C, 0x89, 0xE6}; // mov rsi, r12
+        Roh(rsiAusR12);
+        Mov64(Rax, reinterpret_cast<std::uint64_t>(g.F));
+        RufeRax();
         FehlerNachAufruf();
     }
     if (ablage_ == Ablage::Wert) {
         SseWert(Ablegen, 0, g.Ziel);
         return;
     }
-    mov(rax, qword[rbp - 8]);
-    mulsd(xmm0, qword[rax + offsetof(Maschinenstand, Faktor)]);
+    Roh(stand);
+    Sse(Mulsd, 0, Rax, offsetof(Maschinenstand, Faktor));
     Pruefe(0);
-    mov(rax, qword[rbp - 8]);
-    mov(rcx, qword[rax + offsetof(Maschinenstand, Versatz)]);
-    MitWert(g.Ziel, [&](const Address& a) {
-        // a ist [basis + abstand] oder [rax]; der Versatz kommt in rcx dazu.
-        const Xbyak::RegExp e = a.getRegExp();
-        movsd(qword[e + rcx], xmm0);
-    });
+    Roh(stand);
+    static constexpr std::uint8_t versatz[] = {0x48, 0x8B, 0x48, // mov rcx, [rax + Versatz]
+                                               offsetof(Maschinenstand, Versatz)};
+    Roh(versatz);
+    // movsd [basis + rcx + abstand], xmm0 (die Basis kann rax sein, dann ohne Abstand).
+    const Basisort o = Basis(g.Ziel);
+    std::uint8_t b[10] = {};
+    const std::size_t n = SseKopf(b, Skalar, Ablegen, 0, o.Register);
+    Roh(b, Speicherteil(b, n, 0, o.Register, o.Versatz, true));
 }
 
 void Codeerzeuger::Schluss(Maschinencode& m) {
@@ -670,10 +759,11 @@ void Codeerzeuger::Schluss(Maschinencode& m) {
                                           std::bit_cast<std::uint64_t>(-1.0)};
     for (std::uint64_t w : masken) {
         const std::uint64_t paar[2] = {w, w};
-        Roh(reinterpret_cast<const std::uint8_t*>(paar), sizeof paar);
+        RohBlock(reinterpret_cast<const std::uint8_t*>(paar), sizeof paar);
     }
     // Die Zahlen in einem Zug (x86-64: Bytes wie im Speicher).
-    Roh(reinterpret_cast<const std::uint8_t*>(zahlen_.data()), zahlen_.size() * sizeof(double));
+    RohBlock(reinterpret_cast<const std::uint8_t*>(zahlen_.data()),
+             zahlen_.size() * sizeof(double));
     for (const Verweis& v : verweise_)
         Setze(v.Stelle,
               zahlen + (v.Platz < Masken ? 16 * v.Platz : 16 * Masken + 8 * (v.Platz - Masken)));
