@@ -38,12 +38,17 @@ double Lesestrom::LiesReal() {
     return AusReal48(r);
 }
 
-std::string Lesestrom::LiesText(std::size_t feld) {
-    const std::uint8_t* q = Feld(feld);
-    if (q == nullptr) return {}; // das Feld als Nullen
+std::string TextImFeld(const std::uint8_t* q, std::size_t feld) {
+    if (feld == 0 || q[0] == 0) return {}; // leer (Pfeile, Wolken): ohne Suche
     const auto* nul = static_cast<const std::uint8_t*>(std::memchr(q, 0, feld));
     const std::size_t laenge = nul == nullptr ? feld - 1 : static_cast<std::size_t>(nul - q);
     return std::string(reinterpret_cast<const char*>(q), laenge);
+}
+
+std::string Lesestrom::LiesText(std::size_t feld) {
+    const std::uint8_t* q = Feld(feld);
+    if (q == nullptr) return {}; // das Feld als Nullen
+    return TextImFeld(q, feld);
 }
 
 void Lesestrom::Ueberspringe(std::size_t n) {

@@ -19,6 +19,10 @@
 // so kostet ein Feld kaum mehr als sein Kopieren). Am Ende der Bytes scheitert
 // ein Feld mit StromReadError, an einem Lesefehler der Datei mit
 // StromZugriffsfehler.
+// Der Text eines Felds fester Länge ab q: bis zur ersten NUL; ohne NUL das
+// ganze Feld, auf feld − 1 Zeichen gekürzt.
+std::string TextImFeld(const std::uint8_t* q, std::size_t feld);
+
 class Lesestrom {
 public:
     explicit Lesestrom(std::span<const std::uint8_t> bytes) : Bytes(bytes) {}
@@ -59,7 +63,8 @@ public:
         return q == nullptr ? 0 : q[0];
     }
     double LiesReal();
-    // Bis zur ersten NUL; ohne NUL das ganze Feld, auf feld − 1 Zeichen gekürzt.
+    // Bis zur ersten NUL; ohne NUL das ganze Feld, auf feld − 1 Zeichen gekürzt
+    // (wie TextImFeld).
     std::string LiesText(std::size_t feld);
     // Wie Lies in Blöcken zu 64 Bytes (ein Fehler gehört zu seinem Block).
     void Ueberspringe(std::size_t n);
@@ -67,10 +72,17 @@ public:
     // nullptr und nichts gelesen (dann Feld für Feld). Als zuletzt gelesenes
     // Feld gilt danach das ab letztesFeld im Block.
     const std::uint8_t* Direkt(std::size_t n, std::size_t letztesFeld) {
-        const std::uint64_t stelle = Gelesen - Basis;
-        if (!Ok() || n > Bytes.size() - stelle) return nullptr;
+        const std::uint8_t* q = Vorschau(n);
+        if (q == nullptr) return nullptr;
         Feldanfang = Gelesen + letztesFeld;
         Gelesen += n;
+        return q;
+    }
+    // Die nächsten n Bytes, wenn sie schon im Vorrat liegen, ohne sie zu lesen;
+    // sonst nullptr.
+    const std::uint8_t* Vorschau(std::size_t n) const {
+        const std::uint64_t stelle = Gelesen - Basis;
+        if (!Ok() || n > Bytes.size() - stelle) return nullptr;
         return Bytes.data() + stelle;
     }
 

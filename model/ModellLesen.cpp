@@ -13,6 +13,10 @@
 
 namespace {
 
+std::int16_t Int16Bei(const std::uint8_t* q) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(q[0] | (q[1] << 8)));
+}
+
 // Ein Fehler im Aufbau der Datei (falsche Art, unmögliche Anzahl).
 void Aufbaufehler(Lesestrom& s) {
     s.Fehler(StromGetError);
@@ -30,10 +34,8 @@ template <std::size_t N>
 void LiesVerweise(Lesestrom& s, std::int16_t anzahl, Verweispositionen& vp) {
     constexpr std::size_t Eintrag = 6;
     if (const std::uint8_t* q = s.Direkt(N * Eintrag, N * Eintrag - 2)) {
-        for (std::size_t i = 0; static_cast<int>(i) < anzahl && i < N; ++i) {
-            const std::uint8_t* p = q + i * Eintrag + 4;
-            vp.Merke(static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8))));
-        }
+        for (std::size_t i = 0; static_cast<int>(i) < anzahl && i < N; ++i)
+            vp.Merke(Int16Bei(q + i * Eintrag + 4));
         return;
     }
     for (std::size_t i = 0; i < N; ++i) {
@@ -43,8 +45,52 @@ void LiesVerweise(Lesestrom& s, std::int16_t anzahl, Verweispositionen& vp) {
     }
 }
 
+// Der Basisdatensatz und wo seine Felder beginnen.
+namespace basis {
+constexpr std::size_t Name = 4;
+constexpr std::size_t Gleichung = Name + MaxNamenslaenge + 1;
+constexpr std::size_t Rechteck = Gleichung + MaxGleichungslaenge + 1;
+constexpr std::size_t Definiert = Rechteck + 8;
+constexpr std::size_t Anzahlen = Definiert + 1;
+constexpr std::size_t Verweise = Anzahlen + 4;
+constexpr std::size_t Groesse = Verweise + 2 * MaxPfeile * 6;
+static_assert(Groesse == 426);
+} // namespace basis
+
+// Der ganze Basisdatensatz in einem Zug, wenn er schon im Vorrat liegt und
+// seine Anzahlen stimmen (dasselbe Ergebnis wie Feld für Feld, ohne je Feld zu
+// prüfen); sonst false und nichts gelesen. Als zuletzt gelesenes Feld gilt
+// danach, wie Feld für Feld, die letzte Position.
+bool LiesBasisAufEinmal(Lesestrom& s, SimuObjekt& o, Verweispositionen& vp) {
+    const std::uint8_t* q = s.Vorschau(basis::Groesse);
+    if (q == nullptr) return false;
+    const std::int16_t wirkungen = Int16Bei(q + basis::Anzahlen);
+    const std::int16_t eingaenge = Int16Bei(q + basis::Anzahlen + 2);
+    if (wirkungen < 0 || wirkungen > MaxPfeile || eingaenge < 0 || eingaenge > MaxPfeile)
+        return false; // den Fehler meldet der Weg Feld für Feld, an seinem Feld
+    s.Direkt(basis::Groesse, basis::Groesse - 2);
+    o.Breite = Int16Bei(q);
+    o.Hoehe = Int16Bei(q + 2);
+    o.Name = TextImFeld(q + basis::Name, MaxNamenslaenge + 1);
+    o.Gleichung = TextImFeld(q + basis::Gleichung, MaxGleichungslaenge + 1);
+    o.Rechteck.Links = Int16Bei(q + basis::Rechteck);
+    o.Rechteck.Oben = Int16Bei(q + basis::Rechteck + 2);
+    o.Rechteck.Rechts = Int16Bei(q + basis::Rechteck + 4);
+    o.Rechteck.Unten = Int16Bei(q + basis::Rechteck + 6);
+    o.Definiert = q[basis::Definiert] != 0;
+    o.AnzahlWirkungen = wirkungen;
+    o.AnzahlEingaenge = eingaenge;
+    // Je Verweis 4 Bytes ohne Bedeutung, dann die Position.
+    const std::uint8_t* v = q + basis::Verweise;
+    for (int i = 0; i < wirkungen; ++i) vp.Merke(Int16Bei(v + 6 * i + 4));
+    v += MaxPfeile * 6;
+    for (int i = 0; i < eingaenge; ++i) vp.Merke(Int16Bei(v + 6 * i + 4));
+    return true;
+}
+
 // Basisdatensatz, 426 Bytes (Typ 150, 153 und der Anfang jedes Objekts)
 void LiesBasis(Lesestrom& s, SimuObjekt& o, Verweispositionen& vp) {
+    if (LiesBasisAufEinmal(s, o, vp)) return;
     o.Breite = s.LiesInt16();
     o.Hoehe = s.LiesInt16();
     o.Name = s.LiesText(MaxNamenslaenge + 1);
