@@ -1,7 +1,6 @@
 #pragma once
 // Seiten für erzeugten Maschinencode: erst nur beschreibbar, nach Fertig() nur
-// les- und ausführbar, nie beides zugleich. Ein großer Bereich liegt auf großen
-// Seiten, wo das System sie gibt.
+// les- und ausführbar, nie beides zugleich.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +8,7 @@
 
 class AusfuehrbarerSpeicher {
 public:
-    // Mindestens groesse Bytes, beschreibbar; nullptr, wenn das System keine gibt.
+    // Höchstens groesse Bytes, beschreibbar; nullptr, wenn das System keine gibt.
     static std::unique_ptr<AusfuehrbarerSpeicher> Reserviere(std::size_t groesse);
     ~AusfuehrbarerSpeicher();
     AusfuehrbarerSpeicher(const AusfuehrbarerSpeicher&) = delete;
@@ -17,20 +16,13 @@ public:
 
     std::uint8_t* Anfang() const { return anfang_; }
     std::size_t Groesse() const { return groesse_; }
-    // Die ersten benutzt Bytes werden ausführbar und schreibgeschützt, auf
-    // kleinen Seiten geht der Rest zurück, auf großen bleibt er unberührt (auch
-    // schreibgeschützt). false: das System lehnt es ab (dann nicht ausführen).
+    // Die ersten benutzt Bytes werden ausführbar und schreibgeschützt, der Rest
+    // geht zurück. false: das System lehnt es ab (dann nicht ausführen).
     bool Fertig(std::size_t benutzt);
 
 private:
-    AusfuehrbarerSpeicher(std::uint8_t* anfang, std::size_t groesse, std::uint8_t* abbildung,
-                          std::size_t abgebildet, bool gross)
-        : anfang_(anfang), groesse_(groesse), abbildung_(abbildung), abgebildet_(abgebildet),
-          grosseSeiten_(gross) {}
+    AusfuehrbarerSpeicher(std::uint8_t* anfang, std::size_t groesse)
+        : anfang_(anfang), groesse_(groesse) {}
     std::uint8_t* anfang_;
     std::size_t groesse_;
-    std::uint8_t*
-        abbildung_; // die ganze Abbildung (bei großen Seiten größer, wegen der Ausrichtung)
-    std::size_t abgebildet_;
-    bool grosseSeiten_;
 };

@@ -231,7 +231,7 @@ TEST_F(MaschinencodeTest, ZuGrosserCodeRechnetMitDenSchritten) {
 }
 
 TEST_F(MaschinencodeTest, SeitenNieZugleichBeschreibbarUndAusfuehrbar) {
-    // Ein kleines Programm auf kleinen Seiten, ein großes auf großen.
+    // Ein kleines Programm und ein großes (sein Code reicht über viele Seiten).
     for (std::size_t n : {std::size_t{2}, std::size_t{600}}) {
         Lauf lauf(std::vector<std::string>(n, "A + B*C - SIN(A)"));
         Schrittprogramm p = lauf.Programm(true);
