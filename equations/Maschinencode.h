@@ -10,8 +10,9 @@
 // die er nicht kann, ruft ihren Schritt.
 //
 // Der Code liegt in eigenen Seiten, die nie zugleich beschreibbar und
-// ausführbar sind; die Programme eines Laufs teilen sie sich. Ohne x86-64, ohne die Bau-Option oder
-// ohne Speicher gibt es keinen Maschinencode; dann rechnen die Schritte.
+// ausführbar sind; die Programme eines Laufs teilen sie sich. Ohne x86-64,
+// ohne die Bau-Option oder ohne Speicher gibt es keinen Maschinencode; dann
+// rechnen die Schritte.
 
 #include "equations/AusfuehrbarerSpeicher.h"
 #include "equations/Codebedarf.h"
@@ -95,8 +96,8 @@ private:
     Maschinencode() = default;
     std::size_t GleichungBei(std::uintptr_t adresse) const;
 
-    std::shared_ptr<const AusfuehrbarerSpeicher>
-        speicher_; // geteilt mit den anderen Programmen des Bereichs
+    // Geteilt mit den anderen Programmen desselben Bereichs.
+    std::shared_ptr<const AusfuehrbarerSpeicher> speicher_;
     const std::uint8_t* code_ = nullptr;
     const std::uint8_t* eintritt_ = nullptr;
     std::size_t groesse_ = 0;

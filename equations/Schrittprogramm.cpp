@@ -53,7 +53,6 @@ void Schrittprogramm::SchliesseZusammen(std::span<const Abschluss> programme, bo
         Umlenkung umlenkung;
         Maschinencode::Plan plan;
         std::vector<Maschinencode::Gleichung> gleichungen;
-        bool versucht = false;
     };
     std::vector<Vorbereitung> vor(programme.size());
     std::vector<Maschinencode::Auftrag> auftraege;
@@ -79,7 +78,6 @@ void Schrittprogramm::SchliesseZusammen(std::span<const Abschluss> programme, bo
             const Eintrag& e = p.eintraege_[i];
             v.gleichungen[i] = {AlsGleichung(*p.baeume_[i]).Wurzel, e.Ziel, e.Start[0].F, e.Start};
         }
-        v.versucht = true;
         auftraege.push_back({v.gleichungen, &v.plan, &v.umlenkung, programme[k].Ziel});
         auftragVon.push_back(k);
     }
