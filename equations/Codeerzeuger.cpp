@@ -149,7 +149,7 @@ private:
     static std::size_t Speicherteil(std::uint8_t* b, std::size_t n, int reg, int basis,
                                     std::int32_t versatz, bool plusRcx);
     void Sse(std::uint8_t befehl, int reg, int basis, std::int32_t versatz,
-             std::uint8_t praefix = Skalar);
+             std::uint8_t praefix = Skalar, bool plusRcx = false);
     void SseRegister(std::uint8_t befehl, int ziel, int quelle, std::uint8_t praefix = Skalar);
     void GepacktRegister(std::uint8_t befehl, int ziel, int quelle) {
         SseRegister(befehl, ziel, quelle, Gepackt);
@@ -335,10 +335,15 @@ std::size_t Codeerzeuger::SseKopf(std::uint8_t* b, std::uint8_t praefix, std::ui
 
 // ModRM [SIB] [Versatz] für reg mit [basis + versatz], mit plusRcx mit [basis +
 // rcx + versatz] (basis eine Registernummer, nicht rsp oder r12: die bräuchten
-// ein SIB-Byte als Basis), nach b ab n. Liefert das neue n.
+// ein SIB-Byte als Basis), bei basis < 0 Rip-relativ (Versatz später gesetzt),
+// nach b ab n. Liefert das neue n.
 std::size_t Codeerzeuger::Speicherteil(std::uint8_t* b, std::size_t n, int reg, int basis,
                                        std::int32_t versatz, bool plusRcx) {
     const auto r = static_cast<std::uint8_t>((reg & 7) << 3);
+    if (basis < 0) {
+        b[n++] = static_cast<std::uint8_t>(0x05 | r);
+        return n + 4;
+    }
     const auto rm = static_cast<std::uint8_t>(plusRcx ? 4 : basis & 7);
     // Ohne Versatz kein Byte dafür, außer bei rbp und r13 (dort hieße mod 00 Rip
     // beziehungsweise keine Basis).
@@ -356,27 +361,20 @@ std::size_t Codeerzeuger::Speicherteil(std::uint8_t* b, std::size_t n, int reg, 
     return n;
 }
 
-// Präfix [REX] 0F befehl ModRM [Versatz]: reg mit [basis + versatz] oder, bei
-// basis < 0, Rip-relativ (Versatz später gesetzt).
+// Präfix [REX] 0F befehl ModRM [SIB] [Versatz]: reg mit [basis (+ rcx) +
+// versatz] oder, bei basis < 0, Rip-relativ (wie Speicherteil).
 void Codeerzeuger::Sse(std::uint8_t befehl, int reg, int basis, std::int32_t versatz,
-                       std::uint8_t praefix) {
+                       std::uint8_t praefix, bool plusRcx) {
     std::uint8_t b[10] = {};
-    std::size_t n = SseKopf(b, praefix, befehl, reg, basis);
-    if (basis < 0) {
-        b[n++] = static_cast<std::uint8_t>(0x05 | (reg & 7) << 3);
-        Roh(b, n + 4);
-        return;
-    }
-    Roh(b, Speicherteil(b, n, reg, basis, versatz, false));
+    const std::size_t n = SseKopf(b, praefix, befehl, reg, basis);
+    Roh(b, Speicherteil(b, n, reg, basis, versatz, plusRcx));
 }
 
 // cmpsd ziel, quelle, Prädikat: das Prädikat als Byte hinter ModRM.
 void Codeerzeuger::Vergleiche(Praedikat p, int ziel, int quelle) {
-    std::uint8_t b[6] = {};
-    std::size_t n = SseKopf(b, Skalar, Cmpsd, ziel, quelle);
-    b[n++] = static_cast<std::uint8_t>(0xC0 | (ziel & 7) << 3 | (quelle & 7));
-    b[n++] = p;
-    Roh(b, n);
+    SseRegister(Cmpsd, ziel, quelle);
+    const std::uint8_t b[] = {p};
+    Roh(b);
 }
 
 // befehl reg, [rip + Maske] (gepackt, 16 Bytes; der Versatz kommt im Schluss).
@@ -665,20 +663,11 @@ void Codeerzeuger::Gleichung(const Maschinencode::Gleichung& g, bool selbst, boo
     static constexpr std::uint8_t stand[] = {0x48, 0x8B, 0x45, 0xF8}; // mov rax, [rbp − 8]
     if (ruft) {
         // Zufallszustand vor der Gleichung, für das Nachrechnen nach einem Abbruch.
+        // mov rcx, [rax + Zustand]; mov ecx, [rcx]; mov [rax + Anfang], ecx
         static constexpr std::uint8_t zustand[] = {
-            0x48,
-            0x8B,
-            0x45,
-            0xF8, // mov rax, [rbp − 8]
-            0x48,
-            0x8B,
-            0x48,
-            offsetof(Maschinenstand, Zustand), // mov rcx, [rax + Zustand]
-            0x8B,
-            0x09, // mov ecx, [rcx]
-            0x89,
-            0x48,
-            offsetof(Maschinenstand, Anfang)}; // mov [rax + Anfang], ecx
+            0x48, 0x8B, 0x48, offsetof(Maschinenstand, Zustand), 0x8B,
+            0x09, 0x89, 0x48, offsetof(Maschinenstand, Anfang)};
+        Roh(stand);
         Roh(zustand);
     }
     if (selbst) {
@@ -704,9 +693,7 @@ void Codeerzeuger::Gleichung(const Maschinencode::Gleichung& g, bool selbst, boo
     Roh(versatz);
     // movsd [basis + rcx + abstand], xmm0 (die Basis kann rax sein, dann ohne Abstand).
     const Basisort o = Basis(g.Ziel);
-    std::uint8_t b[10] = {};
-    const std::size_t n = SseKopf(b, Skalar, Ablegen, 0, o.Register);
-    Roh(b, Speicherteil(b, n, 0, o.Register, o.Versatz, true));
+    Sse(Ablegen, 0, o.Register, o.Versatz, Skalar, true);
 }
 
 void Codeerzeuger::Schluss(Maschinencode& m) {
@@ -821,10 +808,12 @@ std::size_t Ausgerichtet(std::size_t n) {
 std::vector<std::unique_ptr<Maschinencode>>
 Maschinencode::Erzeuge(std::span<const Auftrag> auftraege, std::size_t hoechstens) {
     std::vector<std::unique_ptr<Maschinencode>> ergebnis(auftraege.size());
+    const auto brauchbar = [](const Auftrag& a) {
+        return !a.Gleichungen.empty() && a.Bauplan->selbst_.size() == a.Gleichungen.size();
+    };
     std::size_t groesse = 0;
     for (const Auftrag& a : auftraege)
-        if (!a.Gleichungen.empty() && a.Bauplan->selbst_.size() == a.Gleichungen.size())
-            groesse += Ausgerichtet(Grundbedarf + a.Bauplan->schaetzung_);
+        if (brauchbar(a)) groesse += Ausgerichtet(Grundbedarf + a.Bauplan->schaetzung_);
     if (groesse == 0) return ergebnis;
     std::shared_ptr<AusfuehrbarerSpeicher> speicher = AusfuehrbarerSpeicher::Reserviere(groesse);
     if (!speicher) return ergebnis;
@@ -832,7 +821,7 @@ Maschinencode::Erzeuge(std::span<const Auftrag> auftraege, std::size_t hoechsten
     for (std::size_t k = 0; k < auftraege.size(); ++k) {
         const Auftrag& a = auftraege[k];
         const std::span<const Gleichung> gleichungen = a.Gleichungen;
-        if (gleichungen.empty() || a.Bauplan->selbst_.size() != gleichungen.size()) continue;
+        if (!brauchbar(a)) continue;
         const std::vector<Bedarf>& bedarf = a.Bauplan->bedarf_;
         const std::vector<bool>& selbst = a.Bauplan->selbst_;
         const Schrittprogramm::Umlenkung keine;

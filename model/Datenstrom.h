@@ -14,15 +14,15 @@
 #include <string_view>
 #include <vector>
 
+// Der Text eines Felds fester Länge ab q: bis zur ersten NUL; ohne NUL das
+// ganze Feld, auf feld − 1 Zeichen gekürzt.
+std::string TextImFeld(const std::uint8_t* q, std::size_t feld);
+
 // Liest aus Bytes im Speicher oder aus einer Datei, die er in Blöcken zu 64 KiB
 // in seinen Vorrat holt (eine Modelldatei besteht aus vielen kleinen Feldern;
 // so kostet ein Feld kaum mehr als sein Kopieren). Am Ende der Bytes scheitert
 // ein Feld mit StromReadError, an einem Lesefehler der Datei mit
 // StromZugriffsfehler.
-// Der Text eines Felds fester Länge ab q: bis zur ersten NUL; ohne NUL das
-// ganze Feld, auf feld − 1 Zeichen gekürzt.
-std::string TextImFeld(const std::uint8_t* q, std::size_t feld);
-
 class Lesestrom {
 public:
     explicit Lesestrom(std::span<const std::uint8_t> bytes) : Bytes(bytes) {}

@@ -7,6 +7,7 @@
 #include "model/Objekte.h"
 #include "model/Typnummern.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -30,12 +31,17 @@ std::int16_t LiesAnzahl(Lesestrom& s, std::int16_t hoechstens) {
 
 // Verweiseinträge: 4 Bytes ohne Bedeutung, dann die Position. Die Positionen
 // der gültigen Einträge merkt sich der Leser fürs Verknüpfen.
+constexpr std::size_t Verweiseintrag = 6;
+
+// Die Positionen der ersten anzahl Einträge ab q (die im Vorrat liegen).
+void MerkePositionen(const std::uint8_t* q, int anzahl, Verweispositionen& vp) {
+    for (int i = 0; i < anzahl; ++i) vp.Merke(Int16Bei(q + i * Verweiseintrag + 4));
+}
+
 template <std::size_t N>
 void LiesVerweise(Lesestrom& s, std::int16_t anzahl, Verweispositionen& vp) {
-    constexpr std::size_t Eintrag = 6;
-    if (const std::uint8_t* q = s.Direkt(N * Eintrag, N * Eintrag - 2)) {
-        for (std::size_t i = 0; static_cast<int>(i) < anzahl && i < N; ++i)
-            vp.Merke(Int16Bei(q + i * Eintrag + 4));
+    if (const std::uint8_t* q = s.Direkt(N * Verweiseintrag, N * Verweiseintrag - 2)) {
+        MerkePositionen(q, std::min<int>(anzahl, N), vp);
         return;
     }
     for (std::size_t i = 0; i < N; ++i) {
@@ -53,7 +59,7 @@ constexpr std::size_t Rechteck = Gleichung + MaxGleichungslaenge + 1;
 constexpr std::size_t Definiert = Rechteck + 8;
 constexpr std::size_t Anzahlen = Definiert + 1;
 constexpr std::size_t Verweise = Anzahlen + 4;
-constexpr std::size_t Groesse = Verweise + 2 * MaxPfeile * 6;
+constexpr std::size_t Groesse = Verweise + 2 * MaxPfeile * Verweiseintrag;
 static_assert(Groesse == 426);
 } // namespace basis
 
@@ -80,11 +86,8 @@ bool LiesBasisAufEinmal(Lesestrom& s, SimuObjekt& o, Verweispositionen& vp) {
     o.Definiert = q[basis::Definiert] != 0;
     o.AnzahlWirkungen = wirkungen;
     o.AnzahlEingaenge = eingaenge;
-    // Je Verweis 4 Bytes ohne Bedeutung, dann die Position.
-    const std::uint8_t* v = q + basis::Verweise;
-    for (int i = 0; i < wirkungen; ++i) vp.Merke(Int16Bei(v + 6 * i + 4));
-    v += MaxPfeile * 6;
-    for (int i = 0; i < eingaenge; ++i) vp.Merke(Int16Bei(v + 6 * i + 4));
+    MerkePositionen(q + basis::Verweise, wirkungen, vp);
+    MerkePositionen(q + basis::Verweise + MaxPfeile * Verweiseintrag, eingaenge, vp);
     return true;
 }
 
