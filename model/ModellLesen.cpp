@@ -35,13 +35,14 @@ constexpr std::size_t Verweiseintrag = 6;
 
 // Die Positionen der ersten anzahl Einträge ab q (die im Vorrat liegen).
 void MerkePositionen(const std::uint8_t* q, int anzahl, Verweispositionen& vp) {
-    for (int i = 0; i < anzahl; ++i) vp.Merke(Int16Bei(q + i * Verweiseintrag + 4));
+    for (std::size_t i = 0; static_cast<int>(i) < anzahl; ++i)
+        vp.Merke(Int16Bei(q + i * Verweiseintrag + 4));
 }
 
 template <std::size_t N>
 void LiesVerweise(Lesestrom& s, std::int16_t anzahl, Verweispositionen& vp) {
     if (const std::uint8_t* q = s.Direkt(N * Verweiseintrag, N * Verweiseintrag - 2)) {
-        MerkePositionen(q, std::min<int>(anzahl, N), vp);
+        MerkePositionen(q, std::min(static_cast<int>(anzahl), static_cast<int>(N)), vp);
         return;
     }
     for (std::size_t i = 0; i < N; ++i) {
