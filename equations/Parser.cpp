@@ -7,6 +7,7 @@
 #include "equations/Uebersetzer.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 
 namespace {
@@ -24,10 +25,9 @@ bool GueltigeArt(SymbolArt art) {
     }
 }
 
-// Kopiert den Teilbaum in Vorordnung nach feld ab frei; liefert seine Wurzel dort.
-Knoten* Uebertrage(Knoten& k, Knoten* feld, std::size_t& frei) {
-    Knoten* ziel = &feld[frei++];
-    *ziel = std::move(k);
+// Legt den Teilbaum in Vorordnung in feld ab frei an; liefert seine Wurzel dort.
+Knoten* Uebertrage(const Knoten& k, Knoten* feld, std::size_t& frei) {
+    Knoten* ziel = ::new (&feld[frei++]) Knoten(k);
     for (Knoten*& arg : ziel->Argument)
         if (arg) arg = Uebertrage(*arg, feld, frei);
     return ziel;
@@ -73,22 +73,23 @@ std::unique_ptr<Ausdrucksbaum> Uebersetzer::Uebersetze(std::string_view text,
 }
 
 std::unique_ptr<Ausdrucksbaum> Uebersetzer::Fertig(Knoten* wurzel) {
-    auto baum = std::make_unique<Gleichungsbaum>();
-    baum->Knotenfeld = std::make_unique<Knoten[]>(belegt_);
-    Knoten* feld = baum->Knotenfeld.get();
+    auto baum = Gleichungsbaum::MitPlatzFuer(belegt_);
+    Knoten* feld = baum->Knotenfeld();
     if (belegt_ <= Vorratsblock) {
-        // Alles in einem Block des Vorrats (fast immer): am Stück kopieren und
+        // Alles in einem Block des Vorrats (fast immer): am Stück anlegen und
         // die Verweise auf die Argumente mitverschieben.
         const Knoten* quelle = vorrat_[0].get();
-        std::copy_n(quelle, belegt_, feld);
+        std::uninitialized_copy_n(quelle, belegt_, feld);
         for (std::size_t i = 0; i < belegt_; ++i)
             for (Knoten*& arg : feld[i].Argument)
                 if (arg) arg = feld + (arg - quelle);
         baum->Wurzel = feld + (wurzel - quelle);
     } else {
-        // Über mehrere Blöcke: nur die erreichbaren, in Vorordnung.
+        // Über mehrere Blöcke: nur die erreichbaren, in Vorordnung; der Rest
+        // des Platzes bekommt leere Knoten.
         std::size_t frei = 0;
         baum->Wurzel = Uebertrage(*wurzel, feld, frei);
+        std::uninitialized_value_construct_n(feld + frei, belegt_ - frei);
     }
     if (!eigenePunkte_.empty())
         baum->Punktlisten =

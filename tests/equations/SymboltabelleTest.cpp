@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,15 @@ TEST(Symboltabelle, VieleNamenOhneVerwechslung) {
     u.LeereModellvariablen();
     EXPECT_EQ(u.SucheSymbol("QQQQQQQA"), nullptr);
     EXPECT_EQ(u.SucheSymbol("ZEIT"), u.ZeitEintrag);
+    // Danach wächst das Verzeichnis wieder von den eingebauten Namen aus.
+    for (std::size_t i = 0; i < namen.size(); i += 7) {
+        double neu = 0;
+        Symboleintrag* e = u.BindeVariable(namen[i], &neu, nullptr, nullptr);
+        ASSERT_EQ(u.SucheSymbol(namen[i]), e) << namen[i];
+        EXPECT_EQ(e->WertVerweis, &neu) << namen[i];
+    }
+    EXPECT_EQ(u.SucheSymbol("QQQQQQQB"), nullptr);
+    EXPECT_EQ(u.SucheSymbol("SIN")->Art, SymbolArt::Funktion1);
 }
 
 TEST(Symboltabelle, EingebauteNamenVerdeckenModellnamen) {
@@ -211,11 +221,12 @@ TEST(SymboltabelleTod, ScannerParserUndAuswertung) {
         "Prozedur Berechne: Interner Fehler: 24");
     Abbruch(
         [](Uebersetzer& u) {
-            auto baum = std::make_unique<Gleichungsbaum>();
-            baum->Knotenfeld = std::make_unique<Knoten[]>(2);
-            baum->Wurzel = &baum->Knotenfeld[0];
+            auto baum = Gleichungsbaum::MitPlatzFuer(2);
+            Knoten* feld = baum->Knotenfeld();
+            std::uninitialized_value_construct_n(feld, 2);
+            baum->Wurzel = &feld[0];
             baum->Wurzel->Art = SymbolArt::Negation;
-            baum->Wurzel->Argument[0] = &baum->Knotenfeld[1];
+            baum->Wurzel->Argument[0] = &feld[1];
             baum->Wurzel->Argument[0]->Art = SymbolArt::KlammerZu;
             std::unique_ptr<Ausdrucksbaum> b = std::move(baum);
             u.LoescheBaum(b);
