@@ -6,7 +6,6 @@
 
 #include "equations/Symboleintrag.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -17,10 +16,8 @@ class Namensverzeichnis {
 public:
     Namensverzeichnis() : plaetze_(std::size_t{1} << bits_) {}
 
-    Symboleintrag* Finde(std::string_view name) const { return Finde(name, Streuwert(name)); }
-    // s ist Streuwert(name): wer in mehreren Verzeichnissen sucht, rechnet ihn einmal.
-    Symboleintrag* Finde(std::string_view name, std::uint64_t s) const {
-        return plaetze_[Suche(name, s)].Eintrag;
+    Symboleintrag* Finde(std::string_view name) const {
+        return plaetze_[Suche(name, Streuwert(name))].Eintrag;
     }
     // Trägt den Eintrag unter seinem Namen ein, wenn der Name noch fehlt.
     void Trage(Symboleintrag* eintrag) {
@@ -30,10 +27,6 @@ public:
         if (p.Eintrag != nullptr) return;
         p = Platz{s, eintrag};
         ++anzahl_;
-    }
-    void Leere() {
-        std::fill(plaetze_.begin(), plaetze_.end(), Platz{});
-        anzahl_ = 0;
     }
     std::size_t Anzahl() const { return anzahl_; }
 

@@ -24,9 +24,7 @@ void Uebersetzer::InternerFehler(const char* text, const char* titel) {
 }
 
 Symboleintrag* Uebersetzer::SucheSymbol(std::string_view name) const {
-    const std::uint64_t s = Namensverzeichnis::Streuwert(name);
-    if (Symboleintrag* e = eingebaut_.Finde(name, s)) return e;
-    return modell_.Finde(name, s);
+    return namen_.Finde(name);
 }
 
 Symboleintrag* Uebersetzer::Lerne(std::string name, SymbolArt art, Schrittbau bau, const char* text,
@@ -37,6 +35,7 @@ Symboleintrag* Uebersetzer::Lerne(std::string name, SymbolArt art, Schrittbau ba
     eintrag->Art = art;
     eintrag->Bau = bau;
     eingebaut_.Trage(eintrag.get());
+    namen_.Trage(eintrag.get());
     symboltabelle_.push_back(std::move(eintrag));
     return symboltabelle_.back().get();
 }
@@ -103,7 +102,7 @@ Symboleintrag* Uebersetzer::BindeVariable(std::string_view name, double* wertVer
     eintrag->MerkerVerweis = merkerVerweis;
     eintrag->Verlauf = verlauf;
     if (merkerVerweis != nullptr) *merkerVerweis = false;
-    modell_.Trage(eintrag.get()); // ein früherer gleichen Namens bleibt
+    namen_.Trage(eintrag.get()); // ein früherer gleichen Namens bleibt
     modellvariablen_.push_back(std::move(eintrag));
     return modellvariablen_.back().get();
 }
@@ -116,6 +115,6 @@ void Uebersetzer::SetzeVariable(Symboleintrag* eintrag, double wert) {
 }
 
 void Uebersetzer::LeereModellvariablen() {
-    modell_.Leere();
+    namen_ = eingebaut_;
     modellvariablen_.clear();
 }

@@ -181,8 +181,11 @@ private:
     // Symboltabellen (Eintragsreihenfolge) und ihre Namensverzeichnisse
     std::vector<std::unique_ptr<Symboleintrag>> symboltabelle_;
     std::vector<std::unique_ptr<Symboleintrag>> modellvariablen_;
+    // eingebaut_: nur die eingebauten Namen; namen_: dieselben und dahinter die
+    // des Modells. Eine Suche fragt nur namen_; ein Modellname, den es schon
+    // eingebaut gibt, kommt nicht hinein (der erste Eintrag je Name bleibt).
     Namensverzeichnis eingebaut_;
-    Namensverzeichnis modell_;
+    Namensverzeichnis namen_;
 
     double startzeit_ = 0.0;
     Meldung& meldung_;
