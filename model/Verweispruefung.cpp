@@ -68,17 +68,30 @@ template <class Menge> bool ObjektStimmt(const SimuObjekt& o, const Menge& menge
         ListeStimmt<WirkPfeilObjekt>(o.Eingaenge, o.AnzahlEingaenge, o, menge,
                                      [](const WirkPfeilObjekt& p) { return p.Ziel; });
     if (!basis) return false;
-    if (const auto* z = Genau<const ZustandObjekt>(&o))
-        return ListeStimmt<VentilObjekt>(z->Abfluesse, z->AnzahlAbfluesse, o, menge,
-                                         [](const VentilObjekt& f) { return f.Quelle; }) &&
-               ListeStimmt<VentilObjekt>(z->Zufluesse, z->AnzahlZufluesse, o, menge,
-                                         [](const VentilObjekt& f) { return f.Senke; });
-    if (const auto* f = Genau<const VentilObjekt>(&o))
-        return FlussendeStimmt(*f, f->Quelle, true, menge) &&
-               FlussendeStimmt(*f, f->Senke, false, menge);
-    if (const auto* w = Genau<const Wolke>(&o))
-        return menge.Enthaelt(w->Fluss) && (w->Fluss->Quelle == w || w->Fluss->Senke == w);
-    if (const auto* p = Genau<const WirkPfeilObjekt>(&o)) return PfeilStimmt(*p, menge);
+    // Höchstens die Klasse, deren Art das Objekt trägt, kann passen.
+    switch (o.Art) {
+    case ZustandObjekt::EigeneArt:
+        if (const auto* z = Genau<const ZustandObjekt>(&o))
+            return ListeStimmt<VentilObjekt>(z->Abfluesse, z->AnzahlAbfluesse, o, menge,
+                                             [](const VentilObjekt& f) { return f.Quelle; }) &&
+                   ListeStimmt<VentilObjekt>(z->Zufluesse, z->AnzahlZufluesse, o, menge,
+                                             [](const VentilObjekt& f) { return f.Senke; });
+        break;
+    case VentilObjekt::EigeneArt:
+        if (const auto* f = Genau<const VentilObjekt>(&o))
+            return FlussendeStimmt(*f, f->Quelle, true, menge) &&
+                   FlussendeStimmt(*f, f->Senke, false, menge);
+        break;
+    case Wolke::EigeneArt:
+        if (const auto* w = Genau<const Wolke>(&o))
+            return menge.Enthaelt(w->Fluss) && (w->Fluss->Quelle == w || w->Fluss->Senke == w);
+        break;
+    case WirkPfeilObjekt::EigeneArt:
+        if (const auto* p = Genau<const WirkPfeilObjekt>(&o)) return PfeilStimmt(*p, menge);
+        break;
+    default:
+        break;
+    }
     return true;
 }
 

@@ -484,6 +484,12 @@ INSTANTIATE_TEST_SUITE_P(Modelldatei, UnbrauchbareDatei,
                                                           d.Saetze.push_back(f2);
                                                           d.Saetze[0].Zufluesse = {2, 6};
                                                       }},
+                                           Verderbnis{"ZweiteWolkeAmFremdenFluss", StromGetError,
+                                                      [](auto& d) {
+                                                          // eine Wolke, die der Fluss nicht
+                                                          // kennt, nennt ihn als ihren
+                                                          d.Saetze.push_back(d.Saetze[1]);
+                                                      }},
                                            Verderbnis{"TabellenartDrei", StromGetError,
                                                       [](auto& d) { d.Saetze[3].Tabellenart = 3; }},
                                            Verderbnis{"PunktIstKeinPunkt", StromGetError,
