@@ -107,7 +107,7 @@ TEST(Symboltabelle, VieleNamenOhneVerwechslung) {
         EXPECT_EQ(e->WertVerweis, &neu) << namen[i];
     }
     EXPECT_EQ(u.SucheSymbol("QQQQQQQB"), nullptr);
-    EXPECT_EQ(u.SucheSymbol("SIN")->Art, SymbolArt::Funktion1);
+    EXPECT_EQ(u.SucheSymbol("DT"), u.DtEintrag);
 }
 
 TEST(Symboltabelle, EingebauteNamenVerdeckenModellnamen) {
