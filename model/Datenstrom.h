@@ -18,6 +18,11 @@
 // ganze Feld, auf feld − 1 Zeichen gekürzt.
 std::string TextImFeld(const std::uint8_t* q, std::size_t feld);
 
+// Die Ganzzahl mit 16 Bit ab q (niederwertiges Byte zuerst).
+inline std::int16_t Int16Bei(const std::uint8_t* q) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(q[0] | (q[1] << 8)));
+}
+
 // Liest aus Bytes im Speicher oder aus einer Datei, die er in Blöcken zu 64 KiB
 // in seinen Vorrat holt (eine Modelldatei besteht aus vielen kleinen Feldern;
 // so kostet ein Feld kaum mehr als sein Kopieren). Am Ende der Bytes scheitert
@@ -55,8 +60,7 @@ public:
     }
     std::int16_t LiesInt16() {
         const std::uint8_t* q = Feld(2);
-        if (q == nullptr) return 0;
-        return static_cast<std::int16_t>(static_cast<std::uint16_t>(q[0] | (q[1] << 8)));
+        return q == nullptr ? 0 : Int16Bei(q);
     }
     std::uint8_t LiesByte() {
         const std::uint8_t* q = Feld(1);

@@ -14,10 +14,6 @@
 
 namespace {
 
-std::int16_t Int16Bei(const std::uint8_t* q) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(q[0] | (q[1] << 8)));
-}
-
 // Ein Fehler im Aufbau der Datei (falsche Art, unmögliche Anzahl).
 void Aufbaufehler(Lesestrom& s) {
     s.Fehler(StromGetError);
