@@ -43,8 +43,20 @@ public:
             h ^= h >> 31;
         }
         if (n > 0) {
-            std::uint64_t w = 0;
-            std::memcpy(&w, q, n);
+            // Der Rest (1 bis 7 Bytes) ohne memcpy veränderlicher Länge, das
+            // ein Bibliotheksaufruf wäre: zwei überlappende Teile decken alle
+            // Bytes ab (ab 4 je 4 Bytes vorn und hinten, sonst 1, Mitte, Ende).
+            std::uint64_t w;
+            if (n >= 4) {
+                std::uint32_t vorn, hinten;
+                std::memcpy(&vorn, q, 4);
+                std::memcpy(&hinten, q + n - 4, 4);
+                w = vorn | (std::uint64_t{hinten} << 32);
+            } else {
+                w = static_cast<unsigned char>(q[0]) |
+                    (std::uint64_t{static_cast<unsigned char>(q[n / 2])} << 8) |
+                    (std::uint64_t{static_cast<unsigned char>(q[n - 1])} << 16);
+            }
             h = (h ^ w) * M1;
             h ^= h >> 31;
         }

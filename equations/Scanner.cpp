@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -57,7 +58,25 @@ bool IstVergleichszeichen(unsigned char c) {
 } // namespace
 
 void Uebersetzer::Grossschreibung(std::string& text) {
-    for (char& zeichen : text) zeichen = Tabellen.Gross[static_cast<unsigned char>(zeichen)];
+    // Je 8 Bytes auf einmal, solange sie nur ASCII sind (fast immer): ein Byte
+    // von a bis z verliert Bit 5. Sonst Byte für Byte über die Tabelle.
+    constexpr std::uint64_t Eins = 0x0101010101010101ull, Hoch = 0x8080808080808080ull;
+    char* z = text.data();
+    std::size_t n = text.size();
+    for (; n >= 8; z += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, z, 8);
+        if ((w & Hoch) != 0) {
+            for (int i = 0; i < 8; ++i) z[i] = Tabellen.Gross[static_cast<unsigned char>(z[i])];
+            continue;
+        }
+        // Jedes Byte < 0x80: die Summen laufen nicht ins Nachbarbyte über.
+        const std::uint64_t abA = w + (0x80 - 'a') * Eins;       // Bit 7: Byte >= 'a'
+        const std::uint64_t ueberZ = w + (0x80 - 'z' - 1) * Eins; // Bit 7: Byte > 'z'
+        w ^= ((abA & ~ueberZ) & Hoch) >> 2;
+        std::memcpy(z, &w, 8);
+    }
+    for (; n > 0; ++z, --n) *z = Tabellen.Gross[static_cast<unsigned char>(*z)];
 }
 
 void Uebersetzer::SetzeFehler(Uebersetzungsfehler code) {

@@ -3,8 +3,10 @@
 
 #include "model/Tabellenpunkt.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,35 @@ struct Symboleintrag {
     Schrittbau Bau = nullptr;
 };
 static_assert(offsetof(Symboleintrag, Verlauf) + sizeof(void*) <= 64);
+
+// Die Einträge der Modellnamen: in Blöcken zu vielen statt einer Anforderung
+// je Name, in der Reihenfolge des Anlegens. Ein Eintrag behält seine Adresse,
+// bis Leere alle verwirft; den ersten Block behält Leere für den nächsten Lauf.
+class Eintragsbloecke {
+public:
+    // Ein frischer Eintrag (wie Symboleintrag{}).
+    Symboleintrag& Neu() {
+        const std::size_t block = anzahl_ / Blockgroesse;
+        if (block == bloecke_.size()) bloecke_.push_back(std::make_unique<Symboleintrag[]>(Blockgroesse));
+        Symboleintrag& e = bloecke_[block][anzahl_ % Blockgroesse];
+        if (block == 0 && anzahl_ < belegtGewesen_) e = Symboleintrag{}; // aus einem früheren Lauf
+        ++anzahl_;
+        return e;
+    }
+    std::size_t Anzahl() const { return anzahl_; }
+    bool Leer() const { return anzahl_ == 0; }
+    void Leere() {
+        if (bloecke_.size() > 1) bloecke_.resize(1);
+        belegtGewesen_ = std::max(belegtGewesen_, std::min(anzahl_, Blockgroesse));
+        anzahl_ = 0;
+    }
+
+private:
+    static constexpr std::size_t Blockgroesse = 128;
+    std::vector<std::unique_ptr<Symboleintrag[]>> bloecke_;
+    std::size_t anzahl_ = 0;
+    std::size_t belegtGewesen_ = 0; // so viele des ersten Blocks sind schon benutzt
+};
 
 // Das aktuelle Symbol des Scanners.
 struct Symbol {

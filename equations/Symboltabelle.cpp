@@ -94,17 +94,16 @@ Symboleintrag* Uebersetzer::BindeVariable(std::string_view name, double* wertVer
                                           bool* merkerVerweis, std::vector<double>* verlauf) {
     // Gesucht wird der Name wie übergeben; gespeichert wird er groß geschrieben.
     if (Symboleintrag* bekannt = SucheSymbol(name)) return bekannt;
-    auto eintrag = std::make_unique<Symboleintrag>();
-    eintrag->Name = std::string(name);
-    Grossschreibung(eintrag->Name);
-    eintrag->Art = SymbolArt::Modellvariable;
-    eintrag->WertVerweis = wertVerweis;
-    eintrag->MerkerVerweis = merkerVerweis;
-    eintrag->Verlauf = verlauf;
+    Symboleintrag& eintrag = modellvariablen_.Neu();
+    eintrag.Name.assign(name);
+    Grossschreibung(eintrag.Name);
+    eintrag.Art = SymbolArt::Modellvariable;
+    eintrag.WertVerweis = wertVerweis;
+    eintrag.MerkerVerweis = merkerVerweis;
+    eintrag.Verlauf = verlauf;
     if (merkerVerweis != nullptr) *merkerVerweis = false;
-    namen_.Trage(eintrag.get()); // ein früherer gleichen Namens bleibt
-    modellvariablen_.push_back(std::move(eintrag));
-    return modellvariablen_.back().get();
+    namen_.Trage(&eintrag); // ein früherer gleichen Namens bleibt
+    return &eintrag;
 }
 
 void Uebersetzer::SetzeVariable(Symboleintrag* eintrag, double wert) {
@@ -116,5 +115,5 @@ void Uebersetzer::SetzeVariable(Symboleintrag* eintrag, double wert) {
 
 void Uebersetzer::LeereModellvariablen() {
     namen_ = eingebaut_;
-    modellvariablen_.clear();
+    modellvariablen_.Leere();
 }

@@ -126,9 +126,7 @@ public:
     const std::vector<std::unique_ptr<Symboleintrag>>& Symboltabelle() const {
         return symboltabelle_;
     }
-    const std::vector<std::unique_ptr<Symboleintrag>>& Modellvariablen() const {
-        return modellvariablen_;
-    }
+    const Eintragsbloecke& Modellvariablen() const { return modellvariablen_; }
 
     // --- Felder für die Aufrufer -------------------------------------------
     bool Fehler = false;
@@ -180,7 +178,7 @@ private:
 
     // Symboltabellen (Eintragsreihenfolge) und ihre Namensverzeichnisse
     std::vector<std::unique_ptr<Symboleintrag>> symboltabelle_;
-    std::vector<std::unique_ptr<Symboleintrag>> modellvariablen_;
+    Eintragsbloecke modellvariablen_;
     // eingebaut_: nur die eingebauten Namen; namen_: dieselben und dahinter die
     // des Modells. Eine Suche fragt nur namen_; ein Modellname, den es schon
     // eingebaut gibt, kommt nicht hinein (der erste Eintrag je Name bleibt).

@@ -11,14 +11,22 @@ const std::uint8_t* Lesestrom::Nachladen(std::size_t n) {
         // Was ab dem Feld schon da ist, kommt nach vorn; dahinter der nächste Block.
         const std::size_t ab = static_cast<std::size_t>(Feldanfang - Basis);
         const std::size_t rest = Bytes.size() - ab;
-        std::vector<std::uint8_t> neu;
-        if (Vorrat.size() < rest + n) neu.resize(std::max<std::size_t>(65536, rest + n));
-        std::vector<std::uint8_t>& ziel = neu.empty() ? Vorrat : neu;
-        if (rest > 0) std::memmove(ziel.data(), Bytes.data() + ab, rest);
-        if (!neu.empty()) Vorrat.swap(neu);
+        // Der Vorrat bleibt uninitialisiert: fread füllt, was danach gilt.
+        std::unique_ptr<std::uint8_t[]> neu;
+        std::size_t neueGroesse = VorratGroesse;
+        if (VorratGroesse < rest + n) {
+            neueGroesse = std::max<std::size_t>(65536, rest + n);
+            neu.reset(new std::uint8_t[neueGroesse]);
+        }
+        std::uint8_t* const ziel = neu ? neu.get() : Vorrat.get();
+        if (rest > 0) std::memmove(ziel, Bytes.data() + ab, rest);
+        if (neu) {
+            Vorrat = std::move(neu);
+            VorratGroesse = neueGroesse;
+        }
         Basis = Feldanfang;
-        const std::size_t k = std::fread(Vorrat.data() + rest, 1, Vorrat.size() - rest, Datei);
-        Bytes = std::span<const std::uint8_t>(Vorrat.data(), rest + k);
+        const std::size_t k = std::fread(Vorrat.get() + rest, 1, VorratGroesse - rest, Datei);
+        Bytes = std::span<const std::uint8_t>(Vorrat.get(), rest + k);
         if (k > 0) continue;
         if (std::ferror(Datei)) {
             Fehlernummer = errno;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -108,7 +109,8 @@ private:
     std::span<const std::uint8_t> Bytes; // was gelesen werden kann, ab Byte Basis
     std::uint64_t Basis = 0;
     std::FILE* Datei = nullptr;
-    std::vector<std::uint8_t> Vorrat; // ein Block der Datei, vorn der Rest des vorigen
+    std::unique_ptr<std::uint8_t[]> Vorrat; // ein Block der Datei, vorn der Rest des vorigen
+    std::size_t VorratGroesse = 0;
     int AmEnde = StromReadError;
     int Fehlernummer = 0;
     int Zustand = StromOk;

@@ -284,6 +284,9 @@ int LiesModell(const std::string& dateiname, Modell& ziel, Dateibericht& bericht
         bericht.Systemfehler = errno;
         return StromInitError;
     }
+    // Ohne Puffer der Standardbibliothek: der Lesestrom holt selbst ganze
+    // Blöcke, jeder mit einem Systemaufruf direkt in seinen Vorrat.
+    std::setvbuf(datei, nullptr, _IONBF, 0);
     Lesestrom s(datei);
     const int status = LiesModellAus(s, ziel, bericht);
     bericht.Systemfehler = s.Systemfehler();

@@ -72,7 +72,7 @@ TEST(Sitzung, LoeschenVergisstAchsenUndGebundeneNamen) {
     b.Loesche(*x);
     EXPECT_EQ(einst.Ausgabe.PhasenX, nullptr);
     EXPECT_EQ(einst.Ausgabe.PhasenY, y);
-    EXPECT_TRUE(sitzung.Sprache().Modellvariablen().empty());
+    EXPECT_TRUE(sitzung.Sprache().Modellvariablen().Leer());
     EXPECT_EQ(&b.Objekte(), &sitzung.Aktuell().Objekte);
 }
 

@@ -117,7 +117,7 @@ TEST_F(Dialoge, ZustandsdialogUebersetztNurZurProbe) {
     EXPECT_EQ(z->Gleichung, "100*2");
     EXPECT_TRUE(z->Definiert);
     EXPECT_EQ(z->StartBaum, nullptr);
-    EXPECT_TRUE(sprache.Modellvariablen().empty());
+    EXPECT_TRUE(sprache.Modellvariablen().Leer());
 
     EXPECT_FALSE(ZustandsdialogOk(*z, "Bestand", "3+", bearbeitung, sprache, meldung));
     EXPECT_EQ(Letzte().Text, "Arithmetischer Ausdruck erwartet!");
@@ -148,7 +148,7 @@ TEST_F(Dialoge, EingaengeMuessenVerwendetWerden) {
     EXPECT_TRUE(z->Definiert);
     EXPECT_EQ(z->Gleichung, "X*Y");
     EXPECT_EQ(z->Baum, nullptr);
-    EXPECT_TRUE(sprache.Modellvariablen().empty());
+    EXPECT_TRUE(sprache.Modellvariablen().Leer());
 }
 
 // Fehler 6 markiert ab dem fehlerhaften Symbol bis Zeichen 99.

@@ -14,6 +14,28 @@ TEST(Scanner, GrossschreibungKenntNurAbisZundDieUmlaute) {
     EXPECT_EQ(Windows1252NachUtf8(text), "GRÖßE ÄÖÜ ß é XYZ_1");
 }
 
+TEST(Scanner, GrossschreibungJedesBytesAnJederStelle) {
+    // Lange Texte gehen in Stücken zu 8 Bytes; jedes Byte muss dort wie im Rest
+    // umgesetzt werden, auch neben Bytes über 0x7F.
+    const auto erwartet = [](unsigned char c) {
+        const bool klein = (c >= 'a' && c <= 'z') || c == 0xE4 || c == 0xF6 || c == 0xFC;
+        return static_cast<char>(klein ? c - 0x20 : c);
+    };
+    for (int c = 0; c < 256; ++c) {
+        for (const int nachbar : {int{'a'}, int{'Z'}, 0xE4, 0xFF}) {
+            for (std::size_t stelle = 0; stelle < 19; ++stelle) {
+                std::string text(19, static_cast<char>(nachbar));
+                text[stelle] = static_cast<char>(c);
+                Uebersetzer::Grossschreibung(text);
+                for (std::size_t i = 0; i < text.size(); ++i) {
+                    const auto vorher = static_cast<unsigned char>(i == stelle ? c : nachbar);
+                    ASSERT_EQ(text[i], erwartet(vorher)) << "Byte " << c << " an " << stelle;
+                }
+            }
+        }
+    }
+}
+
 TEST(Scanner, Zahlen) {
     Umgebung umg;
     const struct {

@@ -24,7 +24,7 @@ TEST(Symboltabelle, EingebauteNamenInDerReihenfolgeIhrerRegistrierung) {
     EXPECT_EQ(namen, "ZEIT DT SIN COS TAN ARCTAN SINH COSH TANH LN EXP SQR QUADRAT SQRT WURZEL "
                      "ABS SIGN NOISE ZUFALL INT MAX MIN RAMP RAMPE MOD DIV PULSE IMPULS SWITCH "
                      "FIFZE CLIP FIFGE WENN IF XTBF TABELLE ALTERWERT PI E ");
-    EXPECT_TRUE(u.Modellvariablen().empty());
+    EXPECT_TRUE(u.Modellvariablen().Leer());
     EXPECT_TRUE(meldung.Eintraege.empty());
 }
 
@@ -137,7 +137,7 @@ TEST(Symboltabelle, LeerenLoeschtDieNamenNichtDieBaeume) {
     umg.A = 4;
     auto baum = umg.Baue("A+1");
     umg.u.LeereModellvariablen();
-    EXPECT_TRUE(umg.u.Modellvariablen().empty());
+    EXPECT_TRUE(umg.u.Modellvariablen().Leer());
     EXPECT_EQ(umg.Baue("A"), nullptr);
     EXPECT_EQ(umg.u.FehlerNummer, Uebersetzungsfehler::UndeklarierterBezeichner);
     // Der alte Baum liest weiter das Objektfeld, nicht den gelöschten Eintrag.

@@ -154,13 +154,13 @@ void WertDialogTest::Tabellenknoepfe() {
     Druecke(d, 103);
     QCOMPARE(d.result(), int(WertDialog::TabelleLaden));
     QVERIFY(!d.isVisible());
-    QVERIFY(p.sprache.Modellvariablen().empty());
+    QVERIFY(p.sprache.Modellvariablen().Leer());
 }
 
 void WertDialogTest::OkUebernimmtUndBindetAb() {
     Probe p;
     WertDialog d(*p.z, p.bearbeitung, p.sprache, p.meldung);
-    QCOMPARE(p.sprache.Modellvariablen().size(), std::size_t{2});
+    QCOMPARE(p.sprache.Modellvariablen().Anzahl(), std::size_t{2});
     d.show();
     Name(d)->setText(QStringLiteral("Summe"));
     Text(d)->setPlainText(QStringLiteral("X + Y*2"));
@@ -170,7 +170,7 @@ void WertDialogTest::OkUebernimmtUndBindetAb() {
     QCOMPARE(p.z->Gleichung, std::string("X + Y*2"));
     QVERIFY(p.z->Definiert);
     QCOMPARE(p.w->Gleichung, std::string("Summe*2"));
-    QVERIFY(p.sprache.Modellvariablen().empty());
+    QVERIFY(p.sprache.Modellvariablen().Leer());
 }
 
 // "3+": Meldung, Fokus ins Textfeld, markiert ab dem fehlerhaften Symbol bis Zeichen 99.
@@ -192,7 +192,7 @@ void WertDialogTest::UebersetzungsfehlerMarkiertDenText() {
     QVERIFY(!p.z->Definiert);
     Druecke(d, 2);
     QVERIFY(!p.z->Definiert);
-    QVERIFY(p.sprache.Modellvariablen().empty());
+    QVERIFY(p.sprache.Modellvariablen().Leer());
 }
 
 void WertDialogTest::EingaengeMuessenVerwendetWerden() {
@@ -221,7 +221,7 @@ void WertDialogTest::AbbrechenAendertNichts() {
     QCOMPARE(p.z->Name, std::string("Z"));
     QCOMPARE(p.z->Gleichung, std::string("X+Y"));
     QVERIFY(p.z->Definiert);
-    QVERIFY(p.sprache.Modellvariablen().empty());
+    QVERIFY(p.sprache.Modellvariablen().Leer());
 }
 
 QTEST_MAIN(WertDialogTest)
