@@ -114,10 +114,11 @@ private:
     static constexpr int Rahmen = 8 + 8 + 8 * 15;
     static int Rettplatz(int r) { return -24 - 8 * r; }
 
+    // Eine je Rechenschritt mit Prüfung: klein, denn ein großes Modell hat Tausende.
     struct Pruefstelle {
-        std::size_t Sprung;  // Stelle des rel32 von ja
-        std::size_t Zurueck; // hinter ja
-        int Reg;
+        std::uint32_t Zurueck; // hinter ja; dessen rel32 steht in den 4 Bytes davor
+        std::uint8_t Reg;
+        std::size_t Sprung() const { return std::size_t{Zurueck} - 4; }
     };
     struct Verweis {
         std::size_t Stelle; // rel32 eines Rip-relativen Zugriffs
@@ -248,11 +249,7 @@ void Codeerzeuger::Pruefe(int d) {
                               0,
                               0};
     Roh(b);
-    Pruefstelle p{};
-    p.Sprung = getSize() - 4;
-    p.Zurueck = getSize();
-    p.Reg = d;
-    pruefungen_.push_back(p);
+    pruefungen_.push_back({static_cast<std::uint32_t>(getSize()), r});
 }
 
 void Codeerzeuger::FehlerNachAufruf() {
@@ -707,7 +704,7 @@ void Codeerzeuger::Schluss(Maschinencode& m) {
         m.kalt_.push_back(static_cast<std::uint32_t>(getSize()));
         for (std::size_t i = reste_[g].Pruefungen; i < reste_[g + 1].Pruefungen; ++i) {
             const Pruefstelle& p = pruefungen_[i];
-            Setze(p.Sprung, getSize());
+            Setze(p.Sprung(), getSize());
             Relativ(0xE8, pruefe_[p.Reg]); // call
             Relativ(0xE9, p.Zurueck);      // jmp
         }
