@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <optional>
 #include <type_traits>
 
 class Gleichungsbaum final : public Ausdrucksbaum {
@@ -34,7 +35,7 @@ public:
     // Auswerten: ein Lauf rechnet mit seinen eigenen.
     const Schrittprogramm& Schritte() const {
         if (!schritte_) [[unlikely]] {
-            schritte_ = std::make_unique<Schrittprogramm>();
+            schritte_.emplace();
             schritte_->Nimm(*this, nullptr);
             schritte_->Schliesse();
         }
@@ -44,9 +45,8 @@ public:
 private:
     Gleichungsbaum() = default;
 
-    // Hinter einem Zeiger: die meisten Bäume rechnet nur ein Lauf mit dessen
-    // eigenen Schritten, und ein großes Modell hat Tausende Bäume.
-    mutable std::unique_ptr<Schrittprogramm> schritte_;
+    // Im Baum selbst, nicht hinter einem Zeiger: Auswerten liest sie ohne Umweg.
+    mutable std::optional<Schrittprogramm> schritte_;
 };
 
 // Die Knoten liegen ohne Lücke hinter dem Baum; ihr Ende räumt niemand ab.
