@@ -217,20 +217,24 @@ std::unique_ptr<SimuObjekt> LiesModellobjekt(Lesestrom& s, Verweispositionen& vp
     }
 }
 
-// Typ 50 mit Modellobjekten
-void LiesObjektliste(Lesestrom& s, ObjektListe& liste, Verweispositionen& vp) {
+// Typ 50 mit Modellobjekten. true, wenn alte Konstanten darunter sind.
+bool LiesObjektliste(Lesestrom& s, ObjektListe& liste, Verweispositionen& vp) {
     if (s.LiesInt16() != TypListe) {
         Aufbaufehler(s);
-        return;
+        return false;
     }
     const std::int16_t n = LiesAnzahl(s, INT16_MAX);
     liste.Limit = s.LiesInt16();
     liste.Delta = s.LiesInt16();
     if (s.Ok()) liste.Reserviere(n);
+    bool konstanten = false;
     for (int i = 0; i < n && s.Ok(); ++i) {
         auto o = LiesModellobjekt(s, vp);
-        if (s.Ok()) liste.Einfuegen(std::move(o));
+        if (!s.Ok()) break;
+        konstanten = konstanten || (o && o->Art == ArtKonst);
+        liste.Einfuegen(std::move(o));
     }
+    return konstanten;
 }
 
 // Typ 157: Startzeit, Endzeit, Dt, Speicherintervall, Euler, m, m Zeilen zu 256 Bytes
@@ -252,11 +256,12 @@ void LiesNumerik(Lesestrom& s, NumerikParameter& n) {
 int LiesModellAus(Lesestrom& s, Modell& ziel, Dateibericht& bericht) {
     Modell neu;
     Verweispositionen positionen;
-    LiesObjektliste(s, neu.Objekte, positionen);
+    const bool konstanten = LiesObjektliste(s, neu.Objekte, positionen);
     LiesNumerik(s, neu.Numerik);
     bericht.Fehlerstelle = s.Fehlerstelle();
     if (!s.Ok()) return s.Status();
-    neu.Objekte.WandleKonstanten();
+    // Nur alte Dateien haben Konstanten; sonst ersparen wir uns den Gang über alle Objekte.
+    if (konstanten) neu.Objekte.WandleKonstanten();
     for (const auto& o : neu.Objekte)
         if (!o->Verknuepfe(neu.Objekte, positionen)) return StromGetError;
     if (!neu.Objekte.VerweiseStimmigNachVerknuepfen()) return StromGetError;

@@ -64,7 +64,8 @@ Laufdaten::Laufdaten(const ObjektListe& objekte, bool euler, bool maschinencode)
         {&Rechnung, Ablage::Wert}, {&Bilanzen, euler ? Ablage::Wert : Ablage::Rate}};
     Schrittprogramm::SchliesseZusammen(programme, maschinencode);
 
-    for (const auto& o : objekte)
+    // Einen Verlauf führen nur Modellgrößen, deren Name gebunden ist: die des Laufs.
+    for (SimuObjekt* o : Objekte)
         if (o->VerzoegerungBenutzt) verlaeufe_.push_back({umlenken(&o->Wert), &o->Verlauf});
 }
 
