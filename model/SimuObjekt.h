@@ -1,7 +1,7 @@
 #pragma once
-// Basisklasse aller Modellobjekte: Feld für Feld wie in der Modelldatei,
-// dazu die Arbeitsfelder eines Simulationslaufs. Zeichnen liegt nicht hier,
-// sondern im Editor.
+// Basisklasse aller Modellobjekte: die Felder der Modelldatei (nach Gebrauch
+// geordnet, siehe unten), dazu die Arbeitsfelder eines Simulationslaufs.
+// Zeichnen liegt nicht hier, sondern im Editor.
 
 #include "model/Ausdrucksbaum.h"
 #include "platform/Geometrie.h"
@@ -89,11 +89,17 @@ public:
     void EntferneWirkung(SimuObjekt* pfeil, Meldung& meldung);
     void EntferneEingang(SimuObjekt* pfeil, Meldung& meldung);
 
+    // Vorn beisammen, was jeder Gang über die ganze Liste liest (Art, Zähler,
+    // Merker, Baum, Werte): ein großes Modell hat Tausende Objekte, und so
+    // berührt ein Gang meist nur die erste Cache-Zeile eines Objekts.
     std::int16_t Art = ArtPfeil;
     std::int16_t Breite = 32;
     std::int16_t Hoehe = 22;
-    std::string Name;      // Windows-1252, höchstens 32 Zeichen
-    std::string Gleichung; // Windows-1252, höchstens 255 Zeichen
+    std::int16_t AnzahlWirkungen = 0;
+    std::int16_t AnzahlEingaenge = 0;
+    bool Definiert = false;
+    bool Geloescht = false;
+    bool VerzoegerungBenutzt = false;
 
     // Arbeitsfelder des Laufs
     std::unique_ptr<Ausdrucksbaum> Baum;
@@ -106,14 +112,11 @@ public:
     std::int16_t Phasenrolle = -1;
     std::int16_t Spalte = -1;
 
+    std::string Name;      // Windows-1252, höchstens 32 Zeichen
+    std::string Gleichung; // Windows-1252, höchstens 255 Zeichen
     Kasten Rechteck;
-    bool Definiert = false;
-    bool Geloescht = false;
-    bool VerzoegerungBenutzt = false;
     std::vector<double> Verlauf;
 
-    std::int16_t AnzahlWirkungen = 0;
-    std::int16_t AnzahlEingaenge = 0;
     std::array<Verweis, MaxPfeile> Wirkungen{};
     std::array<Verweis, MaxPfeile> Eingaenge{};
 
