@@ -107,8 +107,8 @@ void LiesBasis(Lesestrom& s, SimuObjekt& o, Verweispositionen& vp) {
 }
 
 // Typ 151: Basis, Anzahl Zuflüsse, Anzahl Abflüsse, Abflüsse[5], Zuflüsse[5]
-std::unique_ptr<SimuObjekt> LiesZustand(Lesestrom& s, Verweispositionen& vp) {
-    auto z = std::make_unique<ZustandObjekt>(0, 0, "");
+SimuObjekt* LiesZustand(Lesestrom& s, Verweispositionen& vp, ObjektListe& liste) {
+    auto* z = liste.LegeAn<ZustandObjekt>(0, 0, "");
     LiesBasis(s, *z, vp);
     z->AnzahlZufluesse = LiesAnzahl(s, MaxFluesse);
     z->AnzahlAbfluesse = LiesAnzahl(s, MaxFluesse);
@@ -137,8 +137,8 @@ std::unique_ptr<PunktListe> LiesPunktliste(Lesestrom& s) {
 }
 
 // Typ 152: Basis, Tabellenart, XMin, XMax, YMin, YMax, [Tabelle als Typdatensatz]
-std::unique_ptr<SimuObjekt> LiesWert(Lesestrom& s, Verweispositionen& vp) {
-    auto w = std::make_unique<WertObjekt>(0, 0, "");
+SimuObjekt* LiesWert(Lesestrom& s, Verweispositionen& vp, ObjektListe& liste) {
+    auto* w = liste.LegeAn<WertObjekt>(0, 0, "");
     LiesBasis(s, *w, vp);
     w->Tabellenart = s.LiesByte();
     if (w->Tabellenart > 2) Aufbaufehler(s);
@@ -157,8 +157,8 @@ std::unique_ptr<SimuObjekt> LiesWert(Lesestrom& s, Verweispositionen& vp) {
 }
 
 // Typ 155: Basis, QuellIndex, SenkenIndex; Größe immer 40 × 30
-std::unique_ptr<SimuObjekt> LiesVentil(Lesestrom& s, Verweispositionen& vp) {
-    auto v = std::make_unique<VentilObjekt>(0, 0, "", nullptr, nullptr);
+SimuObjekt* LiesVentil(Lesestrom& s, Verweispositionen& vp, ObjektListe& liste) {
+    auto* v = liste.LegeAn<VentilObjekt>(0, 0, "", nullptr, nullptr);
     LiesBasis(s, *v, vp);
     v->QuellIndex = s.LiesInt16();
     v->SenkenIndex = s.LiesInt16();
@@ -170,8 +170,8 @@ std::unique_ptr<SimuObjekt> LiesVentil(Lesestrom& s, Verweispositionen& vp) {
 }
 
 // Typ 154: Basis, FlussIndex
-std::unique_ptr<SimuObjekt> LiesWolke(Lesestrom& s, Verweispositionen& vp) {
-    auto w = std::make_unique<Wolke>(0, 0);
+SimuObjekt* LiesWolke(Lesestrom& s, Verweispositionen& vp, ObjektListe& liste) {
+    auto* w = liste.LegeAn<Wolke>(0, 0);
     LiesBasis(s, *w, vp);
     w->FlussIndex = s.LiesInt16();
     w->Definiert = true;
@@ -179,8 +179,8 @@ std::unique_ptr<SimuObjekt> LiesWolke(Lesestrom& s, Verweispositionen& vp) {
 }
 
 // Typ 156: Basis, QuellIndex, ZielIndex
-std::unique_ptr<SimuObjekt> LiesPfeil(Lesestrom& s, Verweispositionen& vp) {
-    auto p = std::make_unique<WirkPfeilObjekt>(nullptr, nullptr);
+SimuObjekt* LiesPfeil(Lesestrom& s, Verweispositionen& vp, ObjektListe& liste) {
+    auto* p = liste.LegeAn<WirkPfeilObjekt>(nullptr, nullptr);
     LiesBasis(s, *p, vp);
     p->QuellIndex = s.LiesInt16();
     p->ZielIndex = s.LiesInt16();
@@ -188,29 +188,31 @@ std::unique_ptr<SimuObjekt> LiesPfeil(Lesestrom& s, Verweispositionen& vp) {
 }
 
 // Typ 153: nur der Basisdatensatz
-std::unique_ptr<SimuObjekt> LiesKonst(Lesestrom& s, Verweispositionen& vp) {
-    auto k = std::make_unique<KonstObjekt>(0, 0, "");
+SimuObjekt* LiesKonst(Lesestrom& s, Verweispositionen& vp, ObjektListe& liste) {
+    auto* k = liste.LegeAn<KonstObjekt>(0, 0, "");
     LiesBasis(s, *k, vp);
     return k;
 }
 
 // Ein Eintrag der Objektliste: nur Modellobjekte; alles andere ist ein Aufbaufehler.
-std::unique_ptr<SimuObjekt> LiesModellobjekt(Lesestrom& s, Verweispositionen& vp) {
+// Das Objekt steht schon in der Liste, bevor seine Felder gelesen sind: scheitert
+// das Lesen, verwirft der Aufrufer die ganze Liste.
+SimuObjekt* LiesModellobjekt(Lesestrom& s, Verweispositionen& vp, ObjektListe& liste) {
     const std::int16_t typ = s.LiesInt16();
     if (!s.Ok()) return nullptr;
     switch (typ) {
     case TypZustand:
-        return LiesZustand(s, vp);
+        return LiesZustand(s, vp, liste);
     case TypWert:
-        return LiesWert(s, vp);
+        return LiesWert(s, vp, liste);
     case TypKonst:
-        return LiesKonst(s, vp);
+        return LiesKonst(s, vp, liste);
     case TypWolke:
-        return LiesWolke(s, vp);
+        return LiesWolke(s, vp, liste);
     case TypVentil:
-        return LiesVentil(s, vp);
+        return LiesVentil(s, vp, liste);
     case TypPfeil:
-        return LiesPfeil(s, vp);
+        return LiesPfeil(s, vp, liste);
     default:
         Aufbaufehler(s);
         return nullptr;
@@ -229,10 +231,8 @@ bool LiesObjektliste(Lesestrom& s, ObjektListe& liste, Verweispositionen& vp) {
     if (s.Ok()) liste.Reserviere(n);
     bool konstanten = false;
     for (int i = 0; i < n && s.Ok(); ++i) {
-        auto o = LiesModellobjekt(s, vp);
-        if (!s.Ok()) break;
-        konstanten = konstanten || (o && o->Art == ArtKonst);
-        liste.Einfuegen(std::move(o));
+        const SimuObjekt* o = LiesModellobjekt(s, vp, liste);
+        konstanten = konstanten || (o != nullptr && o->Art == ArtKonst);
     }
     return konstanten;
 }

@@ -21,7 +21,7 @@ std::int16_t Gewachsen(std::int16_t limit, std::int16_t delta, int n) {
 
 // Stabil nach Art: die Arten sind wenige kleine Zahlen, also zählen und
 // verteilen statt vergleichen (sonst stable_sort).
-void SortiereNachArt(std::vector<std::unique_ptr<SimuObjekt>>& objekte) {
+void SortiereNachArt(std::vector<ObjektListe::Besitz>& objekte) {
     constexpr int Unten = -16, Arten = 64;
     std::array<std::size_t, Arten + 1> beginn{};
     for (const auto& o : objekte) {
@@ -34,7 +34,7 @@ void SortiereNachArt(std::vector<std::unique_ptr<SimuObjekt>>& objekte) {
         ++beginn[static_cast<std::size_t>(a) + 1];
     }
     for (std::size_t a = 1; a <= Arten; ++a) beginn[a] += beginn[a - 1];
-    std::vector<std::unique_ptr<SimuObjekt>> sortiert(objekte.size());
+    std::vector<ObjektListe::Besitz> sortiert(objekte.size());
     for (auto& o : objekte)
         sortiert[beginn[static_cast<std::size_t>(o->Art - Unten)]++] = std::move(o);
     objekte.swap(sortiert);
@@ -49,7 +49,49 @@ int ObjektListe::IndexVon(const SimuObjekt* objekt) const {
     return -1;
 }
 
-void ObjektListe::EinfuegenBasis(std::unique_ptr<SimuObjekt> objekt) {
+void ObjektListe::Loescher::operator()(SimuObjekt* objekt) const {
+    if (ImBlock)
+        objekt->~SimuObjekt();
+    else
+        delete objekt;
+}
+
+ObjektListe::~ObjektListe() {
+    Objekte.clear(); // vor den Blöcken, in denen sie liegen
+}
+
+ObjektListe::ObjektListe(ObjektListe&& andere) noexcept
+    : Limit(andere.Limit), Delta(andere.Delta), Objekte(std::move(andere.Objekte)),
+      bloecke_(std::move(andere.bloecke_)), frei_(std::exchange(andere.frei_, nullptr)),
+      rest_(std::exchange(andere.rest_, 0)) {}
+
+ObjektListe& ObjektListe::operator=(ObjektListe&& andere) noexcept {
+    if (this == &andere) return *this;
+    // Erst die alten Objekte, dann ihre Blöcke.
+    Objekte = std::move(andere.Objekte);
+    bloecke_ = std::move(andere.bloecke_);
+    frei_ = std::exchange(andere.frei_, nullptr);
+    rest_ = std::exchange(andere.rest_, 0);
+    Limit = andere.Limit;
+    Delta = andere.Delta;
+    return *this;
+}
+
+void* ObjektListe::Platz(std::size_t n) {
+    n = (n + Ausrichtung - 1) / Ausrichtung * Ausrichtung;
+    if (n > rest_) {
+        const std::size_t groesse = std::max(n, Blockgroesse);
+        bloecke_.push_back(std::make_unique_for_overwrite<std::byte[]>(groesse));
+        frei_ = bloecke_.back().get();
+        rest_ = groesse;
+    }
+    void* platz = frei_;
+    frei_ += n;
+    rest_ -= n;
+    return platz;
+}
+
+void ObjektListe::EinfuegenBasis(Besitz objekt) {
     if (!objekt) return; // die Liste hält keine leeren Einträge
     Objekte.push_back(std::move(objekt));
     Limit = Gewachsen(Limit, Delta, Anzahl());
@@ -177,10 +219,13 @@ void ObjektListe::WandleKonstanten() {
         // Nach dem Laden gibt es noch keine Zeiger; wer die Liste später wandelt,
         // soll trotzdem keinen Verweis auf das entsorgte Objekt behalten.
         for (auto& anderes : Objekte) LenkeUm(*anderes, &alt, neu.get());
-        platz = std::move(neu);
+        platz = Besitz(neu.release());
     }
 }
 
 void ObjektListe::Leere() {
     Objekte.clear();
+    bloecke_.clear();
+    frei_ = nullptr;
+    rest_ = 0;
 }

@@ -3,15 +3,29 @@
 
 #include "model/SimuObjekt.h"
 
+#include <cstddef>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ObjektListe {
 public:
+    // Ein Objekt aus den Blöcken der Liste (LegeAn) endet nur mit seinem
+    // Destruktor, den Platz gibt die Liste mit ihren Blöcken frei; eines von
+    // außen (Einfuegen) ganz.
+    struct Loescher {
+        bool ImBlock = false;
+        void operator()(SimuObjekt* objekt) const;
+    };
+    using Besitz = std::unique_ptr<SimuObjekt, Loescher>;
+
     ObjektListe() = default;
-    ObjektListe(ObjektListe&&) noexcept = default;
-    ObjektListe& operator=(ObjektListe&&) noexcept = default;
+    ~ObjektListe();
+    ObjektListe(ObjektListe&& andere) noexcept;
+    ObjektListe& operator=(ObjektListe&& andere) noexcept;
 
     int Anzahl() const { return static_cast<int>(Objekte.size()); }
     bool Leer() const { return Objekte.empty(); }
@@ -24,7 +38,17 @@ public:
     // Hängt an und liefert das Objekt (zum Weiterverknüpfen).
     template <class T> T* Einfuegen(std::unique_ptr<T> objekt) {
         T* roh = objekt.get();
-        EinfuegenBasis(std::unique_ptr<SimuObjekt>(std::move(objekt)));
+        EinfuegenBasis(Besitz(objekt.release()));
+        return roh;
+    }
+    // Legt ein T in den Blöcken der Liste an und hängt es an: für die vielen
+    // Objekte einer Datei eine Anforderung an die Halde je Block statt je
+    // Objekt, und die Objekte liegen beieinander. Den Platz eines gelöschten
+    // gibt erst Leere oder das Ende der Liste frei.
+    template <class T, class... A> T* LegeAn(A&&... argumente) {
+        static_assert(std::is_base_of_v<SimuObjekt, T> && alignof(T) <= Ausrichtung);
+        T* roh = new (Platz(sizeof(T))) T(std::forward<A>(argumente)...);
+        EinfuegenBasis(Besitz(roh, Loescher{true}));
         return roh;
     }
 
@@ -58,6 +82,16 @@ public:
     std::int16_t Delta = 10;
 
 private:
-    void EinfuegenBasis(std::unique_ptr<SimuObjekt> objekt);
-    std::vector<std::unique_ptr<SimuObjekt>> Objekte;
+    static constexpr std::size_t Ausrichtung = alignof(std::max_align_t);
+    static constexpr std::size_t Blockgroesse = std::size_t{64} << 10;
+
+    void EinfuegenBasis(Besitz objekt);
+    // n Bytes in einem Block, ausgerichtet wie von der Halde.
+    void* Platz(std::size_t n);
+
+    // Die Objekte vor den Blöcken: sie enden zuerst (siehe ~ObjektListe).
+    std::vector<Besitz> Objekte;
+    std::vector<std::unique_ptr<std::byte[]>> bloecke_;
+    std::byte* frei_ = nullptr; // der Rest des letzten Blocks
+    std::size_t rest_ = 0;
 };

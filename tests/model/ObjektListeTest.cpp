@@ -89,6 +89,58 @@ TEST(ObjektListe, EinfuegenLaesstLimitUmDeltaWachsen) {
     EXPECT_EQ(l.Anzahl(), 3) << "keine leeren Einträge";
 }
 
+// Zählt, wie oft Objekte enden: jedes genau einmal, ob es in den Blöcken der
+// Liste liegt oder von außen kam.
+struct Gezaehlt : WertObjekt {
+    Gezaehlt(const std::string& name, int& enden) : WertObjekt(0, 0, name), Enden(enden) {}
+    ~Gezaehlt() override { ++Enden; }
+    int& Enden;
+};
+
+TEST(ObjektListe, ObjekteInBloeckenEndenGenauEinmal) {
+    int enden = 0;
+    {
+        ObjektListe a;
+        a.Limit = 0;
+        a.Delta = 1;
+        // Mehr als ein Block, dazwischen Objekte von außen.
+        for (int i = 0; i < 600; ++i) {
+            if (i % 100 == 0)
+                a.Einfuegen(std::make_unique<Gezaehlt>("h" + std::to_string(i), enden));
+            else
+                a.LegeAn<Gezaehlt>("b" + std::to_string(i), enden);
+        }
+        ASSERT_EQ(a.Anzahl(), 600);
+        EXPECT_EQ(a.Limit, 600);
+        EXPECT_EQ(a.An(101)->Name, "b101");
+        EXPECT_EQ(a.An(200)->Name, "h200");
+        // Jedes Objekt an seinem eigenen Platz.
+        for (int i = 1; i < a.Anzahl(); ++i) ASSERT_NE(a.An(i - 1), a.An(i));
+
+        for (int i = 0; i < 600; i += 3) a.An(i)->Geloescht = true;
+        a.Packe();
+        EXPECT_EQ(enden, 200);
+        EXPECT_EQ(a.An(0)->Name, "b1");
+
+        // Verschieben nimmt die Blöcke mit; die leere Liste bleibt brauchbar.
+        ObjektListe b(std::move(a));
+        EXPECT_EQ(b.Anzahl(), 400);
+        EXPECT_EQ(enden, 200);
+        a.LegeAn<Gezaehlt>("neu", enden);
+        EXPECT_EQ(a.Anzahl(), 1);
+
+        // Zuweisen beendet erst die alten Objekte, dann erst ihre Blöcke.
+        b = std::move(a);
+        EXPECT_EQ(enden, 600);
+        ASSERT_EQ(b.Anzahl(), 1);
+        EXPECT_EQ(b.An(0)->Name, "neu");
+        b.Leere();
+        EXPECT_EQ(enden, 601);
+        b.LegeAn<Gezaehlt>("danach", enden);
+    }
+    EXPECT_EQ(enden, 602);
+}
+
 TEST(ObjektListe, VertauscheUndPackeBehaltenDieReihenfolge) {
     ObjektListe l;
     for (const char* n : {"a", "b", "c", "d", "e"})
