@@ -71,7 +71,7 @@ void Uebersetzer::Grossschreibung(std::string& text) {
             continue;
         }
         // Jedes Byte < 0x80: die Summen laufen nicht ins Nachbarbyte über.
-        const std::uint64_t abA = w + (0x80 - 'a') * Eins;       // Bit 7: Byte >= 'a'
+        const std::uint64_t abA = w + (0x80 - 'a') * Eins;        // Bit 7: Byte >= 'a'
         const std::uint64_t ueberZ = w + (0x80 - 'z' - 1) * Eins; // Bit 7: Byte > 'z'
         w ^= ((abA & ~ueberZ) & Hoch) >> 2;
         std::memcpy(z, &w, 8);

@@ -102,7 +102,8 @@ public:
     // Ein frischer Eintrag (wie Symboleintrag{}).
     Symboleintrag& Neu() {
         const std::size_t block = anzahl_ / Blockgroesse;
-        if (block == bloecke_.size()) bloecke_.push_back(std::make_unique<Symboleintrag[]>(Blockgroesse));
+        if (block == bloecke_.size())
+            bloecke_.push_back(std::make_unique<Symboleintrag[]>(Blockgroesse));
         Symboleintrag& e = bloecke_[block][anzahl_ % Blockgroesse];
         if (block == 0 && anzahl_ < belegtGewesen_) e = Symboleintrag{}; // aus einem früheren Lauf
         ++anzahl_;

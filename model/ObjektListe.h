@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <memory>
 #include <new>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -89,7 +89,8 @@ private:
     // n Bytes in einem Block, ausgerichtet wie von der Halde.
     void* Platz(std::size_t n);
 
-    // Die Objekte vor den Blöcken: sie enden zuerst (siehe ~ObjektListe).
+    // Die Blöcke tragen die Objekte aus LegeAn: Objekte leert sich daher stets
+    // vor ihnen (im Destruktor, beim Zuweisen, in Leere).
     std::vector<Besitz> Objekte;
     std::vector<std::unique_ptr<std::byte[]>> bloecke_;
     std::byte* frei_ = nullptr; // der Rest des letzten Blocks
