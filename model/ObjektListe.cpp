@@ -188,13 +188,13 @@ void Umlenken(std::array<Verweis, N>& liste, const SimuObjekt* alt, SimuObjekt* 
 void LenkeUm(SimuObjekt& o, const SimuObjekt* alt, SimuObjekt* neu) {
     Umlenken(o.Wirkungen, alt, neu);
     Umlenken(o.Eingaenge, alt, neu);
-    if (auto* z = dynamic_cast<ZustandObjekt*>(&o)) {
+    if (auto* z = Genau<ZustandObjekt>(&o)) {
         Umlenken(z->Zufluesse, alt, neu);
         Umlenken(z->Abfluesse, alt, neu);
-    } else if (auto* v = dynamic_cast<VentilObjekt*>(&o)) {
+    } else if (auto* v = Genau<VentilObjekt>(&o)) {
         Umlenken(v->Quelle, alt, neu);
         Umlenken(v->Senke, alt, neu);
-    } else if (auto* p = dynamic_cast<WirkPfeilObjekt*>(&o)) {
+    } else if (auto* p = Genau<WirkPfeilObjekt>(&o)) {
         Umlenken(p->Quelle, alt, neu);
         Umlenken(p->Ziel, alt, neu);
     }

@@ -73,8 +73,8 @@ VentilObjekt::VentilObjekt(int x, int y, std::string_view name, SimuObjekt* quel
                            SimuObjekt* senke)
     : SimuObjekt(x, y, name), Quelle(quelle), Senke(senke) {
     Art = ArtVentil;
-    if (auto* z = dynamic_cast<ZustandObjekt*>(Quelle)) z->NeuerAbfluss(this);
-    if (auto* z = dynamic_cast<ZustandObjekt*>(Senke)) z->NeuerZufluss(this);
+    if (auto* z = Genau<ZustandObjekt>(Quelle)) z->NeuerAbfluss(this);
+    if (auto* z = Genau<ZustandObjekt>(Senke)) z->NeuerZufluss(this);
     Breite = 40;
     Hoehe = 30;
     // Ein fehlendes Ende zählt als Punkt (x, y).
@@ -94,11 +94,11 @@ void VentilObjekt::MarkiereGeloescht(Meldung& meldung) {
     if (Geloescht) return;
     Geloescht = true;
     MarkierePfeile(meldung);
-    if (auto* z = dynamic_cast<ZustandObjekt*>(Quelle))
+    if (auto* z = Genau<ZustandObjekt>(Quelle))
         z->EntferneAbfluss(this, meldung);
     else if (IstWolke(Quelle))
         Quelle->MarkiereGeloescht(meldung);
-    if (auto* z = dynamic_cast<ZustandObjekt*>(Senke))
+    if (auto* z = Genau<ZustandObjekt>(Senke))
         z->EntferneZufluss(this, meldung);
     else if (IstWolke(Senke))
         Senke->MarkiereGeloescht(meldung);
