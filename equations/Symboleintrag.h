@@ -3,7 +3,6 @@
 
 #include "model/Tabellenpunkt.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -99,13 +98,14 @@ static_assert(offsetof(Symboleintrag, Verlauf) + sizeof(void*) <= 64);
 // bis Leere alle verwirft; den ersten Block behält Leere für den nächsten Lauf.
 class Eintragsbloecke {
 public:
-    // Ein frischer Eintrag (wie Symboleintrag{}).
+    // Ein frischer Eintrag (wie Symboleintrag{}), auch auf einem Platz, den
+    // ein früherer Lauf schon benutzt hat.
     Symboleintrag& Neu() {
         const std::size_t block = anzahl_ / Blockgroesse;
         if (block == bloecke_.size())
             bloecke_.push_back(std::make_unique<Symboleintrag[]>(Blockgroesse));
         Symboleintrag& e = bloecke_[block][anzahl_ % Blockgroesse];
-        if (block == 0 && anzahl_ < belegtGewesen_) e = Symboleintrag{}; // aus einem früheren Lauf
+        e = Symboleintrag{};
         ++anzahl_;
         return e;
     }
@@ -113,7 +113,6 @@ public:
     bool Leer() const { return anzahl_ == 0; }
     void Leere() {
         if (bloecke_.size() > 1) bloecke_.resize(1);
-        belegtGewesen_ = std::max(belegtGewesen_, std::min(anzahl_, Blockgroesse));
         anzahl_ = 0;
     }
 
@@ -121,7 +120,6 @@ private:
     static constexpr std::size_t Blockgroesse = 128;
     std::vector<std::unique_ptr<Symboleintrag[]>> bloecke_;
     std::size_t anzahl_ = 0;
-    std::size_t belegtGewesen_ = 0; // so viele des ersten Blocks sind schon benutzt
 };
 
 // Das aktuelle Symbol des Scanners.

@@ -16,7 +16,7 @@ const std::uint8_t* Lesestrom::Nachladen(std::size_t n) {
         std::size_t neueGroesse = VorratGroesse;
         if (VorratGroesse < rest + n) {
             neueGroesse = std::max<std::size_t>(65536, rest + n);
-            neu.reset(new std::uint8_t[neueGroesse]);
+            neu = std::make_unique_for_overwrite<std::uint8_t[]>(neueGroesse);
         }
         std::uint8_t* const ziel = neu ? neu.get() : Vorrat.get();
         if (rest > 0) std::memmove(ziel, Bytes.data() + ab, rest);
