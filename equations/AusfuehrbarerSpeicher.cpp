@@ -3,28 +3,48 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
+
 namespace {
+
+// Ab dieser Größe liegt der Code in großen Seiten (2 MB): ein Seitenfehler
+// statt einem je 4 KB, und ein Eintrag im TLB für den ganzen Code.
+constexpr std::size_t GrosseSeite = std::size_t{2} << 20;
+constexpr std::size_t AbGrosseSeite = 64 << 10;
 
 std::size_t Seite() {
     const long s = sysconf(_SC_PAGESIZE);
     return s > 0 ? static_cast<std::size_t>(s) : 4096;
 }
 
-std::size_t AufSeiten(std::size_t n) {
-    const std::size_t seite = Seite();
-    return (n + seite - 1) / seite * seite;
+std::size_t Aufgerundet(std::size_t n, std::size_t einheit) {
+    return (n + einheit - 1) / einheit * einheit;
 }
 
 } // namespace
 
 std::unique_ptr<AusfuehrbarerSpeicher> AusfuehrbarerSpeicher::Reserviere(std::size_t groesse) {
     if (groesse == 0 || groesse > (std::size_t{1} << 40)) return nullptr;
-    const std::size_t n = AufSeiten(groesse);
-    void* p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                   -1, 0);
+    const bool gross = groesse >= AbGrosseSeite;
+    const std::size_t einheit = gross ? GrosseSeite : Seite();
+    const std::size_t n = Aufgerundet(groesse, einheit);
+    // Für große Seiten so viel mehr, dass ein Anfang auf einer Grenze darin liegt.
+    const std::size_t abgebildet = gross ? n + GrosseSeite : n;
+    void* p = mmap(nullptr, abgebildet, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return nullptr;
-    return std::unique_ptr<AusfuehrbarerSpeicher>(
-        new AusfuehrbarerSpeicher(static_cast<std::uint8_t*>(p), n));
+    auto* anfang = static_cast<std::uint8_t*>(p);
+    if (gross) {
+        const auto a = reinterpret_cast<std::uintptr_t>(p);
+        auto* ausgerichtet = reinterpret_cast<std::uint8_t*>(Aufgerundet(a, GrosseSeite));
+        if (ausgerichtet > anfang) munmap(anfang, static_cast<std::size_t>(ausgerichtet - anfang));
+        const std::size_t rest = abgebildet - static_cast<std::size_t>(ausgerichtet - anfang) - n;
+        if (rest > 0) munmap(ausgerichtet + n, rest);
+        anfang = ausgerichtet;
+        // Ohne große Seiten (abgeschaltet, keine frei) bleiben es kleine.
+        madvise(anfang, n, MADV_HUGEPAGE);
+    }
+    return std::unique_ptr<AusfuehrbarerSpeicher>(new AusfuehrbarerSpeicher(anfang, n, einheit));
 }
 
 AusfuehrbarerSpeicher::~AusfuehrbarerSpeicher() {
@@ -32,7 +52,7 @@ AusfuehrbarerSpeicher::~AusfuehrbarerSpeicher() {
 }
 
 bool AusfuehrbarerSpeicher::Fertig(std::size_t benutzt) {
-    const std::size_t n = AufSeiten(benutzt == 0 ? 1 : benutzt);
+    const std::size_t n = Aufgerundet(benutzt == 0 ? 1 : benutzt, einheit_);
     if (n > groesse_) return false;
     if (n < groesse_) {
         munmap(anfang_ + n, groesse_ - n);
