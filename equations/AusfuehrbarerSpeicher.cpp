@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <mutex>
 
 namespace {
 
@@ -21,6 +22,21 @@ std::size_t Aufgerundet(std::size_t n, std::size_t einheit) {
     return (n + einheit - 1) / einheit * einheit;
 }
 
+// Der Bereich des zuletzt beendeten Codes bleibt für den nächsten Lauf: der
+// braucht dann weder neue Seiten noch eine neue Abbildung. Wie der Vorrat
+// der Halde gehört er dem Prozess; jeder Lauf beschreibt ihn ganz neu.
+struct Vorrat {
+    std::mutex Sperre;
+    std::uint8_t* Anfang = nullptr;
+    std::size_t Groesse = 0;
+    std::size_t Einheit = 0;
+};
+
+Vorrat& Zurueckgelegt() {
+    static Vorrat v;
+    return v;
+}
+
 } // namespace
 
 std::unique_ptr<AusfuehrbarerSpeicher> AusfuehrbarerSpeicher::Reserviere(std::size_t groesse) {
@@ -28,6 +44,21 @@ std::unique_ptr<AusfuehrbarerSpeicher> AusfuehrbarerSpeicher::Reserviere(std::si
     const bool gross = groesse >= AbGrosseSeite;
     const std::size_t einheit = gross ? GrosseSeite : Seite();
     const std::size_t n = Aufgerundet(groesse, einheit);
+    {
+        Vorrat& v = Zurueckgelegt();
+        const std::lock_guard<std::mutex> sperre(v.Sperre);
+        if (v.Anfang != nullptr) {
+            std::uint8_t* const alt = v.Anfang;
+            const std::size_t altGroesse = v.Groesse, altEinheit = v.Einheit;
+            v.Anfang = nullptr;
+            // Erst wieder beschreibbar (nie zugleich ausführbar), dann wie neu.
+            if (altEinheit == einheit && altGroesse >= n &&
+                mprotect(alt, altGroesse, PROT_READ | PROT_WRITE) == 0)
+                return std::unique_ptr<AusfuehrbarerSpeicher>(
+                    new AusfuehrbarerSpeicher(alt, altGroesse, altEinheit));
+            munmap(alt, altGroesse);
+        }
+    }
     // Für große Seiten so viel mehr, dass ein Anfang auf einer Grenze darin liegt.
     const std::size_t abgebildet = gross ? n + GrosseSeite : n;
     void* p = mmap(nullptr, abgebildet, PROT_READ | PROT_WRITE,
@@ -48,7 +79,18 @@ std::unique_ptr<AusfuehrbarerSpeicher> AusfuehrbarerSpeicher::Reserviere(std::si
 }
 
 AusfuehrbarerSpeicher::~AusfuehrbarerSpeicher() {
-    if (groesse_ > 0) munmap(anfang_, groesse_);
+    if (groesse_ == 0) return;
+    Vorrat& v = Zurueckgelegt();
+    {
+        const std::lock_guard<std::mutex> sperre(v.Sperre);
+        if (v.Anfang == nullptr) {
+            v.Anfang = anfang_;
+            v.Groesse = groesse_;
+            v.Einheit = einheit_;
+            return;
+        }
+    }
+    munmap(anfang_, groesse_);
 }
 
 bool AusfuehrbarerSpeicher::Fertig(std::size_t benutzt) {

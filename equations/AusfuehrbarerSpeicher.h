@@ -1,6 +1,7 @@
 #pragma once
 // Seiten für erzeugten Maschinencode: erst nur beschreibbar, nach Fertig() nur
-// les- und ausführbar, nie beides zugleich.
+// les- und ausführbar, nie beides zugleich. Der Bereich eines beendeten Codes
+// wird nicht gleich freigegeben, sondern vom nächsten wieder beschrieben.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +9,8 @@
 
 class AusfuehrbarerSpeicher {
 public:
-    // Höchstens groesse Bytes, beschreibbar; nullptr, wenn das System keine gibt.
+    // Mindestens groesse Bytes (Groesse() sagt, wie viele), beschreibbar;
+    // nullptr, wenn das System keine gibt.
     static std::unique_ptr<AusfuehrbarerSpeicher> Reserviere(std::size_t groesse);
     ~AusfuehrbarerSpeicher();
     AusfuehrbarerSpeicher(const AusfuehrbarerSpeicher&) = delete;

@@ -242,6 +242,69 @@ TEST_F(MaschinencodeTest, SeitenNieZugleichBeschreibbarUndAusfuehrbar) {
     }
 }
 
+// Der nächste Lauf schreibt seinen Code in den Bereich des beendeten: derselbe
+// Ort, wieder nur ausführbar, und er rechnet seine eigenen Gleichungen.
+TEST_F(MaschinencodeTest, NaechsterLaufNimmtDenBereichDesBeendeten) {
+    const double werte[] = {1.5, -2, 3, 0.5, 0.25};
+    // Ergebnisse in Maschinencode und mit den Schritten, dazu der Ort des Codes.
+    const auto rechne = [&](const std::vector<std::string>& texte) {
+        std::vector<std::uint64_t> ergebnis[2];
+        const void* ort = nullptr;
+        for (bool maschinencode : {false, true}) {
+            Lauf lauf(texte);
+            Schrittprogramm p = lauf.Programm(maschinencode);
+            if (maschinencode) {
+                EXPECT_NE(p.Maschine(), nullptr);
+                if (!p.Maschine()) break;
+                ort = p.Maschine()->Code();
+                EXPECT_EQ(AbbildungVon(ort).Rechte.substr(0, 3), "r-x");
+            }
+            std::copy(werte, werte + 5, lauf.feld);
+            EXPECT_TRUE(p.RechneAlle(lauf.umg.u, [] {}));
+            for (double z : lauf.ziele)
+                ergebnis[maschinencode].push_back(std::bit_cast<std::uint64_t>(z));
+        }
+        EXPECT_EQ(ergebnis[1], ergebnis[0]) << texte.front();
+        return ort;
+    };
+    const void* erster = rechne(std::vector<std::string>(600, "A + B*C - SIN(A)"));
+    const void* zweiter = rechne(std::vector<std::string>(500, "C/(X + 1) - A*Y"));
+    EXPECT_EQ(zweiter, erster);
+    // Kleiner Code liegt in kleinen Seiten, danach wieder großer.
+    EXPECT_NE(rechne({"A - B", "MAX(C; X)"}), nullptr);
+    EXPECT_NE(rechne(std::vector<std::string>(400, "A*B - MAX(C; X) + Y")), nullptr);
+}
+
+// Ein zurückgegebener Bereich wird wieder ausgegeben, statt neu abgebildet zu
+// werden (seine alten Bytes sind noch da), erst beschreibbar, dann wieder nur
+// ausführbar. Wer mehr braucht, bekommt einen neuen.
+TEST_F(MaschinencodeTest, ZurueckgegebenerBereichKommtBeschreibbarWieder) {
+    constexpr std::size_t Stelle = 70000;
+    const std::uint8_t* ort = nullptr;
+    {
+        auto s = AusfuehrbarerSpeicher::Reserviere(100000);
+        ASSERT_NE(s, nullptr);
+        s->Anfang()[Stelle] = 0xC3;
+        ASSERT_TRUE(s->Fertig(Stelle + 1));
+        ort = s->Anfang();
+    }
+    {
+        auto s = AusfuehrbarerSpeicher::Reserviere(90000);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->Anfang(), ort);
+        EXPECT_EQ(AbbildungVon(s->Anfang()).Rechte.substr(0, 3), "rw-");
+        EXPECT_EQ(s->Anfang()[Stelle], 0xC3);
+        s->Anfang()[Stelle] = 0x90;
+        ASSERT_TRUE(s->Fertig(Stelle + 1));
+        EXPECT_EQ(AbbildungVon(s->Anfang()).Rechte.substr(0, 3), "r-x");
+    }
+    auto gross = AusfuehrbarerSpeicher::Reserviere(std::size_t{3} << 20);
+    ASSERT_NE(gross, nullptr);
+    EXPECT_GE(gross->Groesse(), std::size_t{3} << 20);
+    gross->Anfang()[gross->Groesse() - 1] = 1;
+    EXPECT_EQ(AbbildungVon(gross->Anfang() + gross->Groesse() - 1).Rechte.substr(0, 3), "rw-");
+}
+
 // Wie im Lauf: Werte und Raten zusammen geschlossen rechnen dieselben Bits wie
 // jedes Programm allein, und ihr Code liegt in einer Abbildung (eine für beide).
 TEST_F(MaschinencodeTest, ZusammenGeschlosseneProgrammeTeilenEinenBereich) {
