@@ -32,9 +32,11 @@ struct Vorrat {
     std::size_t Einheit = 0;
 };
 
+// Nie abgebaut: auch ein Code, der erst nach dem Ende von main freigegeben
+// wird, findet ihn noch.
 Vorrat& Zurueckgelegt() {
-    static Vorrat v;
-    return v;
+    static Vorrat* const v = new Vorrat;
+    return *v;
 }
 
 } // namespace
