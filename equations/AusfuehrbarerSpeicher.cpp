@@ -22,6 +22,12 @@ std::size_t Aufgerundet(std::size_t n, std::size_t einheit) {
     return (n + einheit - 1) / einheit * einheit;
 }
 
+// Die Seitengröße eines Bereichs folgt aus seiner Größe: einer in großen
+// Seiten ist mindestens eine groß, einer in kleinen höchstens AbGrosseSeite.
+std::size_t Einheit(std::size_t bereich) {
+    return bereich >= GrosseSeite ? GrosseSeite : Seite();
+}
+
 // Der Bereich des zuletzt beendeten Codes bleibt für den nächsten Lauf: der
 // braucht dann weder neue Seiten noch eine neue Abbildung. Wie der Vorrat
 // der Halde gehört er dem Prozess; jeder Lauf beschreibt ihn ganz neu.
@@ -29,7 +35,6 @@ struct Vorrat {
     std::mutex Sperre;
     std::uint8_t* Anfang = nullptr;
     std::size_t Groesse = 0;
-    std::size_t Einheit = 0;
 };
 
 // Nie abgebaut: auch ein Code, der erst nach dem Ende von main freigegeben
@@ -51,13 +56,13 @@ std::unique_ptr<AusfuehrbarerSpeicher> AusfuehrbarerSpeicher::Reserviere(std::si
         const std::lock_guard<std::mutex> sperre(v.Sperre);
         if (v.Anfang != nullptr) {
             std::uint8_t* const alt = v.Anfang;
-            const std::size_t altGroesse = v.Groesse, altEinheit = v.Einheit;
+            const std::size_t altGroesse = v.Groesse;
             v.Anfang = nullptr;
             // Erst wieder beschreibbar (nie zugleich ausführbar), dann wie neu.
-            if (altEinheit == einheit && altGroesse >= n &&
+            if (Einheit(altGroesse) == einheit && altGroesse >= n &&
                 mprotect(alt, altGroesse, PROT_READ | PROT_WRITE) == 0)
                 return std::unique_ptr<AusfuehrbarerSpeicher>(
-                    new AusfuehrbarerSpeicher(alt, altGroesse, altEinheit));
+                    new AusfuehrbarerSpeicher(alt, altGroesse));
             munmap(alt, altGroesse);
         }
     }
@@ -77,7 +82,7 @@ std::unique_ptr<AusfuehrbarerSpeicher> AusfuehrbarerSpeicher::Reserviere(std::si
         // Ohne große Seiten (abgeschaltet, keine frei) bleiben es kleine.
         madvise(anfang, n, MADV_HUGEPAGE);
     }
-    return std::unique_ptr<AusfuehrbarerSpeicher>(new AusfuehrbarerSpeicher(anfang, n, einheit));
+    return std::unique_ptr<AusfuehrbarerSpeicher>(new AusfuehrbarerSpeicher(anfang, n));
 }
 
 AusfuehrbarerSpeicher::~AusfuehrbarerSpeicher() {
@@ -88,7 +93,6 @@ AusfuehrbarerSpeicher::~AusfuehrbarerSpeicher() {
         if (v.Anfang == nullptr) {
             v.Anfang = anfang_;
             v.Groesse = groesse_;
-            v.Einheit = einheit_;
             return;
         }
     }
@@ -96,7 +100,7 @@ AusfuehrbarerSpeicher::~AusfuehrbarerSpeicher() {
 }
 
 bool AusfuehrbarerSpeicher::Fertig(std::size_t benutzt) {
-    const std::size_t n = Aufgerundet(benutzt == 0 ? 1 : benutzt, einheit_);
+    const std::size_t n = Aufgerundet(benutzt == 0 ? 1 : benutzt, Einheit(groesse_));
     if (n > groesse_) return false;
     if (n < groesse_) {
         munmap(anfang_ + n, groesse_ - n);

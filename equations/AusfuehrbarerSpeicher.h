@@ -23,9 +23,8 @@ public:
     bool Fertig(std::size_t benutzt);
 
 private:
-    AusfuehrbarerSpeicher(std::uint8_t* anfang, std::size_t groesse, std::size_t einheit)
-        : anfang_(anfang), groesse_(groesse), einheit_(einheit) {}
+    AusfuehrbarerSpeicher(std::uint8_t* anfang, std::size_t groesse)
+        : anfang_(anfang), groesse_(groesse) {}
     std::uint8_t* anfang_;
     std::size_t groesse_;
-    std::size_t einheit_; // Seitengröße, auf die Fertig kürzt
 };
